@@ -10,106 +10,13 @@
 #include "state/general_data.h"
 #include "state/variables.h"
 #include "state/win1252.h"
+#include "random_game.h"
 #include "save_test_support.h"
 
 using namespace state;
 using namespace save_test;
 
 namespace {
-
-// Texts the random game draws from: plain, accented and typographic characters the code page holds.
-const std::vector<std::string> kWords = {
-    "",          "Sol",   "Ship´s log",     "Neu Düsseldorf", "\xe2\x80\x93",  // "–"
-    "It\xe2\x80\x99s", "\xe2\x82\xac" "5",  "Café Noir",      "*Rum",   "Zoë & Ærø",
-};
-
-// Fills every saved element, index 0 included, with random values, then puts every field that
-// indexes a table into its range so that the game passes the load check.
-void RandomGame(unsigned seed) {
-  std::mt19937 rng(seed);
-  std::uniform_int_distribution<std::int32_t> any(INT32_MIN, INT32_MAX);
-  auto in = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
-  auto row = [&](TDataRow& r) {
-    for (int f = 0; f <= 100; ++f) r[f] = any(rng);
-  };
-  auto text = [&] {
-    std::string s = kWords[in(0, static_cast<int>(kWords.size()) - 1)];
-    if (in(0, 3) == 0) s += std::to_string(any(rng));
-    return s;
-  };
-  auto textRow = [&](TTextRow& r) {
-    for (int k = 0; k <= 10; ++k) r[k] = text();
-  };
-  for (int s = 0; s <= 24; ++s) {
-    for (int b = 0; b <= 15; ++b) {
-      row(BodyData[s][b]);
-      textRow(BodyText[s][b]);
-      row(MarketStock[s][b]);
-      row(MarketPrice[s][b]);
-      row(MarketPriceTrend[s][b]);
-    }
-    row(SystemData[s]);
-    textRow(SystemText[s]);
-    for (int k = 0; k <= 4; ++k) row(SpaceFinds[s][k]);
-    row(SystemPrice[s]);
-    row(SystemPriceTrend[s]);
-    for (int k = 0; k <= 6; ++k) row(MissionOffers[s][k]);
-  }
-  for (int g = 0; g <= 100; ++g) GoodName[g] = text();
-  row(Cargo);
-  row(GoodBasePrice);
-  for (int n = 0; n <= 20; ++n) {
-    row(NewsList[n]);
-    NewsHeadline[n] = text();
-  }
-  for (int k = 0; k <= 10; ++k) row(SpecialShips[k]);
-  for (auto* r : {&PlayerData, &SkillOwned, &AbilityOwned, &PlayerShip, &ActiveMission}) row(*r);
-  for (int f = 0; f <= 4; ++f) {
-    row(FactionData[f]);
-    textRow(FactionText[f]);
-  }
-  PlayerName = text();
-  GameDay = any(rng);
-
-  // The fields a loaded game uses as indexes.
-  PlayerShip[ship::kClass] = in(-1, 19);
-  PlayerShip[ship::kFaction] = in(0, 4);
-  PlayerShip[ship::kBody] = in(-4, 15);
-  PlayerShip[ship::kSystem] = in(1, 24);
-  PlayerShip[ship::kMissileLauncher] = in(0, 10);
-  PlayerShip[ship::kGun] = in(0, 8);
-  PlayerShip[ship::kEcm] = in(0, 5);
-  PlayerShip[ship::kTargeting] = in(0, 6);
-  PlayerShip[ship::kEngine] = in(0, 6);
-  PlayerShip[ship::kCargoModule] = in(0, 5);
-  PlayerData[player::kProfession] = in(1, 6);
-  PlayerData[player::kFaction] = in(0, 4);
-  PlayerData[player::kPortrait] = in(0, 2);
-  PlayerData[player::kLevel] = in(0, 19);
-  PlayerData[player::kRank] = in(0, 8);
-  auto mission = [&](TMissionRow& m) {
-    m[mission::kType] = in(1, 27);
-    m[mission::kTargetBody] = in(-4, 15);
-    m[mission::kTargetSystem] = in(0, 24);
-    m[mission::kCampaignSystem] = in(0, 24);
-  };
-  for (int s = 1; s <= 24; ++s) {
-    SystemData[s][star_system::kOwner] = in(0, 4);
-    SystemData[s][star_system::kAttacker] = in(0, 4);
-    for (int b = 1; b <= 15; ++b) {
-      BodyData[s][b][body::kOwner] = in(0, 4);
-      BodyData[s][b][body::kKind] = in(-3, 6);
-      BodyData[s][b][body::kDestination] = in(1, 24);
-    }
-    for (int k = 1; k <= 6; ++k) mission(MissionOffers[s][k]);
-  }
-  mission(ActiveMission);
-  for (int n = 1; n <= 20; ++n) NewsList[n][news::kSystem] = in(0, 24);
-  for (int k = 1; k <= 10; ++k) {
-    SpecialShips[k][special_ship::kClass] = in(-1, 19);
-    SpecialShips[k][special_ship::kFaction] = in(0, 4);
-  }
-}
 
 // The record of the integer file that holds `element`, found by marking it.
 std::size_t RecordOf(std::int32_t& element) {
@@ -123,13 +30,6 @@ std::size_t RecordOf(std::int32_t& element) {
   ADD_FAILURE() << "element is not saved";
   return 0;
 }
-
-// The saved game as bytes, to tell whether anything changed.
-struct Snapshot {
-  Bytes ints = SaveGameIntBytes();
-  Bytes texts = SaveGameTextBytes();
-  bool operator==(const Snapshot&) const = default;
-};
 
 class SaveGameTest : public ::testing::Test {
  protected:
@@ -526,6 +426,12 @@ TEST_F(SaveGameTest, AFailedSaveKeepsTheOldSaveItsFlagAndName) {
   EXPECT_EQ(SaveSlotNames[3], "");
   EXPECT_FALSE(fs::exists(folder / "Savegame3.int"));
   EXPECT_FALSE(fs::exists(folder / "Savegame3.str"));
+  // ... also when its second file cannot be put into place after the first was.
+  FaultyFileSystem stuck(Fault::Rename, "Savegame3.str");
+  EXPECT_FALSE(SaveGame(3, "Never", folder.path(), stuck).ok);
+  EXPECT_EQ(stuck.failures(), 1);
+  EXPECT_FALSE(fs::exists(folder / "Savegame3.int"));
+  EXPECT_FALSE(fs::exists(folder / "Savegame3.str"));
 }
 
 TEST_F(SaveGameTest, ASaveKilledHalfWayLeavesTheOldSaveLoadable) {
@@ -576,7 +482,7 @@ TEST(SaveGameFuzzFixtures, EveryFixtureKeepsTheReadersRules) {
       const Bytes input = ReadFile(entry.path());
       SCOPED_TRACE(entry.path().string());
       if (std::string(target) == "savegame") {
-        fuzz_inputs::RunSaveGameInput(input.data(), input.size());
+        fuzz_inputs::RunSaveGameInput(input.data(), input.size(), true);
       } else {
         fuzz_inputs::RunGeneralDataInput(input.data(), input.size());
       }
