@@ -11,8 +11,8 @@ ExampleView BuildExampleView() {
   int row = 0;
   for (int good = 1; good <= state::kLastGood && row < kCargoRows; ++good) {
     if (state::Cargo[good] <= 0) continue;
-    view.cargoRows[row++] =
-        std::string(state::GetGoodCatalogueName(good)) + ": " + std::to_string(state::Cargo[good]);
+    view.cargoRows[row++] = std::string(state::GetGoodCatalogueName(Good{good})) + ": " +
+                            std::to_string(state::Cargo[good]);
   }
   view.holdEmpty = row == 0;
   if (view.holdEmpty) view.cargoRows[0] = "Nothing aboard";
