@@ -422,23 +422,65 @@ void PaintPlaque(Context& k) {
   cairo_fill(cr);
 }
 
-// Rank chevrons in gold on the faction's colour, one more per rank.
+// Rank insignia in gold on the faction's colour, each rank its own figure at a glance: one to three
+// chevrons for the junior ranks, one to three stars over a bar for the middle ranks, a large star in
+// a ring for the captain and a star in a laurel wreath for the admiral.
 void PaintRankPicture(Context& k) {
   cairo_t* cr = k.cr();
-  double w = k.w(), h = k.h();
+  double w = k.w(), h = k.h(), cx = w / 2;
   MetalPanel(k, 0, 0, w, h, Scale(k.main(), 0.6), 1.0, 3);
-  int n = std::clamp(k.s.Int("n", 1), 1, 8);
-  double cx = w / 2, span = w * 0.28, step = (h - 8.0) / (n + 1);
-  cairo_set_line_width(cr, std::max(1.5, std::min(3.0, step * 0.6)));
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-  for (int i = 0; i < n; ++i) {
-    double y = 4 + step * (i + 0.5);
-    cairo_move_to(cr, cx - span, y);
-    cairo_line_to(cr, cx, y + step * 0.8);
-    cairo_line_to(cr, cx + span, y);
+  const int n = std::clamp(k.s.Int("n", 1), 1, 8);
+  auto gold = [&](double y0, double y1) {
+    LinearSource(cr, 0, y0, 0, y1, {{0, Rgb{255, 244, 185}}, {0.5, kGold}, {1, Rgb{150, 105, 25}}});
+  };
+  auto star = [&](double x, double y, double r) {
+    PolygonPath(cr, StarPoints(x, y, r, r * 0.42, 5));
+    gold(y - r, y + r);
+    cairo_fill_preserve(cr);
+    Source(cr, Rgb{90, 60, 10}, 0.8);  // a dark edge keeps it apart from the panel
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+  };
+  if (n <= 3) {
+    const double span = w * 0.26, gap = 7, top = h / 2 - (n - 1) * gap / 2 - 3;
+    cairo_set_line_width(cr, 3.2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    for (int i = 0; i < n; ++i) {
+      double y = top + i * gap;
+      cairo_move_to(cr, cx - span, y);
+      cairo_line_to(cr, cx, y + 6);
+      cairo_line_to(cr, cx + span, y);
+    }
+    gold(top - 2, top + (n - 1) * gap + 8);
+    cairo_stroke(cr);
+  } else if (n <= 6) {
+    const int stars = n - 3;
+    RoundedRect(cr, w * 0.2, h * 0.68, w * 0.6, h * 0.13, 1);
+    gold(h * 0.68, h * 0.81);
+    cairo_fill(cr);
+    for (int i = 0; i < stars; ++i) star(cx + (i - (stars - 1) / 2.0) * w * 0.22, h * 0.4, h * 0.2);
+  } else {
+    if (n == 7) {
+      cairo_arc(cr, cx, h / 2, h * 0.38, 0, 2 * kPi);
+      gold(h * 0.1, h * 0.9);
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+    } else {  // a laurel wreath: leaves along two arcs
+      for (double side : {-1.0, 1.0})
+        for (int i = 0; i < 5; ++i) {
+          double a = kPi / 2 + side * (0.5 + i * 0.42), x = cx + std::cos(a) * h * 0.36, y = h * 0.5 + std::sin(a) * h * 0.36;
+          cairo_save(cr);
+          cairo_translate(cr, x, y);
+          cairo_rotate(cr, a + side * kPi / 2);
+          cairo_scale(cr, h * 0.09, h * 0.04);
+          cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+          cairo_restore(cr);
+          gold(y - 3, y + 3);
+          cairo_fill(cr);
+        }
+    }
+    star(cx, h / 2, h * (n == 7 ? 0.28 : 0.3));
   }
-  LinearSource(cr, 0, 0, 0, h, {{0, Rgb{255, 240, 170}}, {1, Scale(kGold, 0.7)}});
-  cairo_stroke(cr);
 }
 
 // ---- Logos and tiles -------------------------------------------------------------------------------
@@ -806,7 +848,7 @@ const std::vector<Shape>& Shapes() {
       {"deck", {130, 135, 140}, PaintDeck, {"airlock", "corridor", "cargo", "bridge"}, {}},
       {"frame", {50, 62, 82}, PaintFrame, {}, {"x", "y"}},
       {"lamp", {255, 190, 80}, PaintLamp, {}, {}},
-      {"portrait", {110, 80, 60}, PaintPortrait, {"droid"}, {"age"}},
+      {"portrait", {110, 80, 60}, PaintPortrait, {"droid", "pilot"}, {"age"}},
       {"ship", {150, 155, 165}, PaintShip, ship_flags, {"fire", "hull"}},
       {"missile", {190, 190, 200}, PaintMissile, {"east", "west", "mine"}, {}},
       {"beam", {255, 120, 60}, PaintBeam, {"east", "west", "streak", "gap", "Up", "Down"}, {"fire"}},

@@ -31,11 +31,14 @@ Rgb Ramp(std::initializer_list<std::pair<double, Rgb>> stops, double v) {
 }
 
 // A sphere lit from the upper left, coloured by `surface` at each point of its (turned) surface;
-// the edge is anti-aliased by coverage.
+// the edge is anti-aliased by coverage. `tilt` leans the north pole towards the viewer and `lean`
+// turns it in the picture (negative: towards the upper left), so a polar cap shows as a cap.
 using Surface = std::function<Rgb(const Vec&)>;
-void Sphere(Context& k, double cx, double cy, double r, double turn, const Surface& surface, double ambient = 0.05) {
+void Sphere(Context& k, double cx, double cy, double r, double turn, const Surface& surface, double ambient = 0.05,
+            double tilt = 0, double lean = 0) {
   const Vec light{-0.8, -0.38, 0.46};
-  const double ct = std::cos(turn), st = std::sin(turn);
+  const double ct = std::cos(turn), st = std::sin(turn), cu = std::cos(tilt), su = std::sin(tilt), cl = std::cos(lean),
+               sl = std::sin(lean);
   k.c.Shade(int(cx - r - 1), int(cy - r - 1), int(cx + r + 2), int(cy + r + 2), [&](int x, int y, Rgb old) {
     double dx = (x + 0.5 - cx) / r, dy = (y + 0.5 - cy) / r, d = std::hypot(dx, dy);
     double cover = std::clamp((1 - d) * r + 0.5, 0.0, 1.0);
@@ -43,7 +46,9 @@ void Sphere(Context& k, double cx, double cy, double r, double turn, const Surfa
     double dz = std::sqrt(std::max(0.0, 1 - std::min(1.0, d * d)));
     double lambert = dx * light.x + dy * light.y + dz * light.z;
     double lit = ambient + (1 - ambient) * Smooth(-0.06, 0.4, lambert) * (0.75 + 0.25 * dz);
-    Vec p{dx * ct + dz * st, dy, -dx * st + dz * ct};
+    const double lx = dx * cl + dy * sl, ly = -dx * sl + dy * cl;  // the pole's lean, then its tilt
+    const double ty = ly * cu - dz * su, tz = ly * su + dz * cu;
+    Vec p{lx * ct + tz * st, ty, -lx * st + tz * ct};
     return Mix(old, Scale(surface(p), lit), cover);
   });
 }
@@ -171,7 +176,10 @@ Surface SurfaceOf(Body body, std::uint32_t seed, Rgb tint, bool small = false) {
         double low = air->Fractal(p.x * 1.3, p.y * 1.3, p.z * 1.3, 3);
         c = Mix(c, Scale(rust[0], 0.7), Smooth(lowland, lowland + 0.1, low) * 0.75);
         c = Scale(c, craters->Shade(p));
-        if (caps && std::fabs(p.y) > 0.82) c = Mix(c, Rgb{240, 225, 215}, 0.85);
+        if (caps) {  // frost round each pole, its edge frayed by the ground beneath
+          const double edge = std::fabs(p.y) + land->Fractal(p.x * 5, p.y * 5, p.z * 5, 3) * 0.045;
+          c = Mix(c, Rgb{228, 218, 210}, Smooth(0.89, 0.92, edge) * 0.85);
+        }
         return c;
       };
     }
@@ -366,7 +374,10 @@ void PaintPlanet(Context& k) {
     Body body = BodyOf(k.s);
     if (k.s.Has("ring")) Rings(k, cx, cy, r, false);
     // A small picture lights the night side a little more, so the whole disc reads as a ball.
-    Sphere(k, cx, cy, r, (seed % 628) / 100.0, SurfaceOf(body, seed, k.main(), !large), large ? 0.05 : 0.16);
+    // The red worlds' poles lean towards the viewer and the light, so their caps sit on the day side.
+    const bool leaning = body == Body::Mars;
+    Sphere(k, cx, cy, r, (seed % 628) / 100.0, SurfaceOf(body, seed, k.main(), !large), large ? 0.05 : 0.16,
+           leaning ? 0.5 : 0.0, leaning ? -0.4 : 0.0);
     if (Rgb air = AirOf(body); air != kBlack) Atmosphere(k, cx, cy, r, air);
     else if (!large) Limb(k, cx, cy, r, body == Body::Dark ? Rgb{200, 90, 40} : Rgb{150, 150, 160});
     if (k.s.Has("ring")) Rings(k, cx, cy, r, true);
