@@ -282,10 +282,21 @@ void GoldFill(cairo_t* cr, double y0, double y1) {
   cairo_fill(cr);
 }
 
+// The cloth of the faction's uniform that an insignia is pinned to, round the insignia's own shape,
+// so that on the jacket it shows no box of another colour.
+Rgb ClothOf(const Context& k) { return Scale(k.main(), 0.6); }
+
 void PaintShoulder(Context& k) {
   cairo_t* cr = k.cr();
   double w = k.w(), h = k.h();
-  MetalPanel(k, 0, 0, w, h, Scale(k.main(), 0.6), 1.0, h / 2);
+  k.c.Transform([&](Rgb) { return ClothOf(k); });
+  RoundedRect(cr, 1, 2, w - 1, h - 2, h / 2);  // its shadow on the cloth
+  Source(cr, kBlack, 0.35);
+  cairo_fill(cr);
+  MetalPanel(k, 0, 0, w - 1, h - 1, Scale(k.main(), 0.6), 1.0, h / 2);
+  RoundedRect(cr, 0, 0, w - 1, h - 1, h / 2);
+  light::Highlight(cr, 0.2, 0.2, h, 0.3);
+  cairo_new_path(cr);
   RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, h / 2 - 1);
   Source(cr, kGold);
   cairo_set_line_width(cr, 1.5);
@@ -338,7 +349,7 @@ void PaintCollar(Context& k) {
 void PaintWings(Context& k) {
   cairo_t* cr = k.cr();
   double w = k.w(), h = k.h(), cx = w / 2, cy = h / 2;
-  k.c.Transform([](Rgb) { return Rgb{14, 16, 22}; });
+  k.c.Transform([&](Rgb) { return ClothOf(k); });
   for (double side : {-1.0, 1.0}) {
     cairo_new_path(cr);
     cairo_move_to(cr, cx, cy - h * 0.2);
@@ -346,6 +357,8 @@ void PaintWings(Context& k) {
     cairo_curve_to(cr, cx + side * w * 0.35, cy, cx + side * w * 0.2, cy + h * 0.3, cx, cy + h * 0.3);
     cairo_close_path(cr);
     GoldFill(cr, 0, h);
+    light::Rim(cr, kGold, 0.8);
+    cairo_new_path(cr);
   }
   cairo_arc(cr, cx, cy, h * 0.32, 0, 2 * kPi);
   RadialSource(cr, cx, cy, 0, h * 0.32, {{0, Mix(k.main(), kWhite, 0.4)}, {1, Scale(k.main(), 0.6)}});
@@ -375,11 +388,13 @@ void PaintRibbon(Context& k) {
   cairo_paint(cr);
 }
 
+// A medal on its ribbon, pinned to the faction's cloth: the Silver Star in silver, the Gold Star (in
+// its ring) and the Medal of Honor in gold.
 void PaintMedal(Context& k) {
   cairo_t* cr = k.cr();
-  Rgb metal = k.main();
+  const Rgb metal = k.s.Has("ring") || k.s.Has("honor") ? kGold : Rgb{205, 210, 222};
   double w = k.w(), h = k.h();
-  k.c.Transform([](Rgb) { return Rgb{14, 16, 22}; });
+  k.c.Transform([&](Rgb) { return ClothOf(k); });
   double ribbon = k.s.Has("honor") ? h * 0.35 : h * 0.25;
   PolygonPath(cr, {{w * 0.25, 0}, {w * 0.75, 0}, {w * 0.6, ribbon}, {w * 0.4, ribbon}});
   LinearSource(cr, w * 0.25, 0, w * 0.75, 0, {{0, Rgb{30, 60, 160}}, {0.45, Rgb{50, 90, 200}}, {0.5, kWhite}, {0.55, Rgb{50, 90, 200}}, {1, Rgb{30, 60, 160}}});
@@ -402,11 +417,13 @@ void PaintMedal(Context& k) {
   double star = k.s.Has("honor") || k.s.Has("ring") ? 0.75 : 1.0;
   PolygonPath(cr, StarPoints(w / 2, cy, r * star, r * star * 0.42, 5));
   if (k.s.Has("honor")) {
-    Source(cr, kWhite);
-    cairo_fill(cr);
+    light::Fill(cr, Rgb{235, 238, 245});
   } else {
     metalFill(r * star);
+    PolygonPath(cr, StarPoints(w / 2, cy, r * star, r * star * 0.42, 5));
   }
+  light::Rim(cr, metal, 0.8);
+  cairo_new_path(cr);
 }
 
 void PaintPlaque(Context& k) {

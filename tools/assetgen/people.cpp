@@ -809,48 +809,160 @@ void PaintPortrait(Context& k) {
   cairo_paint(cr);
 }
 
-// A uniform jacket, front view: lapels, buttons, belt; the admiral's has gold trim and epaulettes.
+// A uniform jacket seen three-quarter from its wearer's left, as the personal status screen dresses
+// it: the collar tab with its rank patch by the neck on the left, the left shoulder running across
+// the top (where the shoulder board sits), the left breast below it (wings, ribbons, medals), the
+// sleeve on the right, the front edge and its buttons on the left. Drawn in a 300 x 300 frame and
+// scaled to the picture. The admiral's dress jacket adds gold trim, an epaulette and cuff braid,
+// and the award board on the wall behind; the women's cut is shaped by curved seams.
 void PaintUniform(Context& k) {
   cairo_t* cr = k.cr();
-  double w = k.w(), h = k.h(), cx = w / 2, waist = k.s.Has("fem") ? 0.28 : 0.34;
-  Rgb cloth = Scale(k.main(), 0.6);
-  LinearSource(cr, 0, 0, 0, h, {{0, Rgb{46, 50, 58}}, {1, Rgb{16, 18, 22}}});
+  const bool fem = k.s.Has("fem"), com = k.s.Has("com");
+  const Rgb cloth = Scale(k.main(), 0.6), facing = Mix(cloth, kWhite, 0.18), sleeve = Scale(cloth, 0.82);
+  LinearSource(cr, 0, 0, k.w(), k.h(), {{0, Rgb{50, 55, 64}}, {1, Rgb{14, 16, 20}}});
   cairo_paint(cr);
-  std::vector<Point> jacket{{cx - w * 0.45, h * 0.3},  {cx - w * 0.2, h * 0.12}, {cx + w * 0.2, h * 0.12},
-                            {cx + w * 0.45, h * 0.3},  {cx + w * 0.4, h * 0.62}, {cx + w * waist, h * 0.96},
-                            {cx - w * waist, h * 0.96}, {cx - w * 0.4, h * 0.62}};
-  PolygonPath(cr, jacket);
-  LinearSource(cr, cx - w * 0.45, 0, cx + w * 0.45, 0, {{0, Mix(cloth, kWhite, 0.2)}, {0.5, cloth}, {1, Scale(cloth, 0.5)}});
-  cairo_fill(cr);
-  PolygonPath(cr, {{cx - w * 0.1, h * 0.12}, {cx, h * 0.34}, {cx + w * 0.1, h * 0.12}});
-  Source(cr, Rgb{230, 232, 236});
-  cairo_fill(cr);
-  for (double side : {-1.0, 1.0}) {
-    PolygonPath(cr, {{cx + side * w * 0.1, h * 0.12}, {cx + side * w * 0.2, h * 0.12}, {cx + side * w * 0.12, h * 0.3},
-                     {cx, h * 0.45}});
-    Source(cr, Scale(cloth, 1.35));
-    cairo_fill(cr);
+  cairo_save(cr);
+  cairo_scale(cr, k.w() / 300.0, k.h() / 300.0);
+  // The wall behind: locker panels.
+  for (double x = 75; x < 300; x += 75) light::PanelLine(cr, x, 0, x, 300, 1.5);
+  if (com) {  // the award board on the wall, behind the plaque the screen hangs on it
+    RoundedRect(cr, 170, 2, 128, 62, 4);
+    light::Fill(cr, Rgb{70, 58, 40});
+    light::Rim(cr, Rgb{150, 120, 70}, 1.5);
+    cairo_new_path(cr);
   }
-  for (int i = 0; i < 4; ++i) {
-    double y = h * (0.52 + 0.1 * i);
-    cairo_arc(cr, cx, y, w * 0.014, 0, 2 * kPi);
-    RadialSource(cr, cx, y, 0, w * 0.014, {{0, Rgb{255, 240, 170}}, {1, Scale(kGold, 0.6)}}, cx - 1, y - 1);
-    cairo_fill(cr);
+  auto stitch = [&](std::initializer_list<Point> points, double alpha) {
+    const double dash[] = {2.5, 2};
+    cairo_save(cr);
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_line_width(cr, 0.9);
+    cairo_new_path(cr);
+    for (Point p : points) cairo_line_to(cr, p.x, p.y);
+    Source(cr, Mix(cloth, kWhite, 0.45), alpha);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  };
+  // The body: the shoulder line from the neck across to the shoulder's point, down to the hem.
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 96);
+  cairo_line_to(cr, 58, 30);
+  cairo_curve_to(cr, 120, 36, 200, 44, 262, 58);
+  cairo_curve_to(cr, 285, 64, 298, 80, 300, 110);
+  cairo_line_to(cr, 300, 300);
+  cairo_line_to(cr, 0, 300);
+  cairo_close_path(cr);
+  light::Fill(cr, cloth, 1.2);
+  light::Weave(cr, 3, 0.06);
+  light::Highlight(cr, 0.4, 0.1, 90, 0.18);  // the top of the shoulder catches the light
+  light::Rim(cr, cloth, 3);
+  cairo_new_path(cr);
+  // The shoulder seam and, for the women's cut, the curved seam over the breast.
+  light::PanelLine(cr, 62, 38, 250, 62, 1.2);
+  if (fem) {
+    cairo_move_to(cr, 120, 62);
+    cairo_curve_to(cr, 100, 140, 150, 240, 120, 300);
+    cairo_move_to(cr, 214, 70);
+    cairo_curve_to(cr, 230, 150, 200, 240, 215, 300);
+    Source(cr, kBlack, 0.4);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
   }
-  Source(cr, Scale(cloth, 0.45));
-  cairo_rectangle(cr, cx - w * 0.39, h * 0.8, w * 0.78, h * 0.04);
+  // The breast pocket's flap below the medals.
+  RoundedRect(cr, 92, 278, 100, 16, 3);
+  light::Fill(cr, Scale(cloth, 0.95), 0.6);
+  light::Rim(cr, cloth, 1.2);
+  cairo_new_path(cr);
+  stitch({{95, 292}, {189, 292}}, 0.5);
+  // The sleeve, in front of the body's side.
+  cairo_new_path(cr);
+  cairo_move_to(cr, 240, 58);
+  cairo_curve_to(cr, 272, 60, 296, 76, 300, 112);
+  cairo_line_to(cr, 300, 300);
+  cairo_line_to(cr, 238, 300);
+  cairo_curve_to(cr, 242, 230, 236, 150, 226, 104);
+  cairo_curve_to(cr, 222, 84, 228, 66, 240, 58);
+  cairo_close_path(cr);
+  light::Fill(cr, sleeve, 0.8);
+  light::Weave(cr, 3, 0.06);
+  light::Rim(cr, sleeve, 2.5);
+  cairo_new_path(cr);
+  light::PanelLine(cr, 228, 110, 238, 300, 1.2);  // the sleeve's fold
+  cairo_move_to(cr, 262, 120);
+  cairo_curve_to(cr, 268, 170, 262, 230, 268, 300);
+  Source(cr, kBlack, 0.25);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  if (com)  // gold braid round the cuff
+    for (double y : {262.0, 274.0}) {
+      cairo_move_to(cr, 240, y);
+      cairo_curve_to(cr, 260, y + 4, 285, y + 4, 300, y - 2);
+      LinearSource(cr, 240, 0, 300, 0, {{0, Rgb{255, 240, 170}}, {0.6, kGold}, {1, Rgb{140, 100, 25}}});
+      cairo_set_line_width(cr, 5);
+      cairo_stroke(cr);
+    }
+  // The shirt and its collar in the neck's opening.
+  PolygonPath(cr, {{0, 0}, {56, 0}, {58, 30}, {0, 96}});
+  LinearSource(cr, 0, 0, 58, 90, {{0, Rgb{30, 32, 38}}, {1, Rgb{12, 13, 16}}});
   cairo_fill(cr);
-  if (k.s.Has("com")) {
-    PolygonPath(cr, jacket);
+  PolygonPath(cr, {{0, 58}, {22, 20}, {54, 10}, {58, 30}, {0, 96}});
+  light::Fill(cr, Rgb{226, 228, 234});
+  cairo_new_path(cr);
+  // The collar tab with the lapel below it, in the facing.
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 34);
+  cairo_line_to(cr, 62, 28);
+  if (fem) {
+    cairo_curve_to(cr, 72, 60, 74, 96, 64, 116);
+    cairo_curve_to(cr, 50, 136, 20, 150, 0, 156);
+  } else {
+    cairo_line_to(cr, 68, 114);
+    cairo_line_to(cr, 40, 126);
+    cairo_line_to(cr, 20, 152);
+    cairo_line_to(cr, 0, 158);
+  }
+  cairo_close_path(cr);
+  light::Fill(cr, facing, 1.1);
+  light::Rim(cr, facing, 2);
+  if (com) {
     Source(cr, kGold);
     cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    for (double side : {-1.0, 1.0}) {
-      RoundedRect(cr, side < 0 ? cx - w * 0.45 : cx + w * 0.25, h * 0.2, w * 0.2, h * 0.06, 4);
-      Source(cr, kGold);
-      cairo_fill(cr);
-    }
+    cairo_stroke_preserve(cr);
   }
+  cairo_new_path(cr);
+  stitch({{4, 40}, {58, 34}, {63, 110}}, 0.45);
+  // The front edge and its buttons.
+  cairo_move_to(cr, 22, 152);
+  cairo_curve_to(cr, 30, 200, 28, 250, 34, 300);
+  Source(cr, com ? kGold : Scale(cloth, 0.4));
+  cairo_set_line_width(cr, com ? 2.5 : 1.6);
+  cairo_stroke(cr);
+  for (double y : {178.0, 222.0, 266.0}) {
+    const double x = 40 + (y - 178) * 0.04;
+    cairo_arc(cr, x + 1, y + 1.5, 4.6, 0, 2 * kPi);  // its shadow on the cloth
+    Source(cr, kBlack, 0.35);
+    cairo_fill(cr);
+    cairo_arc(cr, x, y, 4.5, 0, 2 * kPi);
+    RadialSource(cr, x, y, 0, 4.5, {{0, Rgb{255, 246, 200}}, {0.5, kGold}, {1, Rgb{120, 85, 20}}}, x - 1.6, y - 1.6);
+    cairo_fill(cr);
+  }
+  if (com) {  // the epaulette on the shoulder, its fringe hanging over the sleeve's top
+    cairo_save(cr);
+    cairo_translate(cr, 218, 76);
+    cairo_rotate(cr, 0.12);
+    for (int i = 0; i < 14; ++i) {
+      cairo_move_to(cr, -44 + i * 6.8, 8);
+      cairo_line_to(cr, -44 + i * 6.8 + 1, 30);
+    }
+    LinearSource(cr, 0, 8, 0, 30, {{0, Rgb{240, 210, 110}}, {1, Rgb{130, 90, 20}}});
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    RoundedRect(cr, -50, -14, 100, 26, 10);
+    light::Fill(cr, kGold, 1.3);
+    light::Rim(cr, kGold, 1.5);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+  }
+  cairo_restore(cr);
 }
 
 }  // namespace assetgen
