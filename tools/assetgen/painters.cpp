@@ -516,6 +516,9 @@ void PaintCollar(Context& k) {
   cairo_t* cr = k.cr();
   double w = k.w(), h = k.h();
   MetalPanel(k, 0, 0, w, h, Scale(k.main(), 0.6), 1.0, 4);
+  RoundedRect(cr, 0, 0, w, h, 4);  // the patch's sheen, lit from the upper left
+  light::Highlight(cr, 0.2, 0.15, w * 0.6, 0.18);
+  cairo_new_path(cr);
   // One to three stars for the lower ranks, on a bar from the fourth, in gold leaves for the admiral:
   // each rank its own pattern at a glance.
   int n = std::clamp(k.s.Int("n", 1), 1, 9);
@@ -582,8 +585,18 @@ void PaintRibbon(Context& k) {
     cairo_rectangle(cr, w * 0.9, 0, w * 0.1, h);
     cairo_fill(cr);
   }
-  LinearSource(cr, 0, 0, 0, h, {{0, kWhite, 0.3}, {0.45, kWhite, 0.0}, {1, kBlack, 0.35}});
+  // Satin lit from the upper left: a sheen across the top, the shadow side below and right, the
+  // woven ribs of the cloth.
+  LinearSource(cr, 0, 0, w * 0.3, h, {{0, kWhite, 0.35}, {0.3, kWhite, 0.08}, {0.6, kWhite, 0.0}, {1, kBlack, 0.4}});
   cairo_paint(cr);
+  for (double y = 1.5; y < h; y += 2) {
+    cairo_rectangle(cr, 0, y, w, 0.6);
+    Source(cr, kBlack, 0.12);
+    cairo_fill(cr);
+  }
+  cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
+  light::Rim(cr, Rgb{200, 200, 200}, 0.8);
+  cairo_new_path(cr);
 }
 
 // A medal on its ribbon, pinned to the faction's cloth: the Silver Star in silver, the Gold Star (in

@@ -450,7 +450,9 @@ struct HeadPainter {
     Ellipse(cr, cx, cy, rx, ry);
     RadialSource(cr, cx, cy, r * 0.1, r * 1.1, {{0, Mix(f.skin, kWhite, 0.18)}, {0.7, f.skin}, {1, Scale(f.skin, 0.7)}},
                  cx - rx * 0.35, cy - ry * 0.35);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    light::Rim(cr, f.skin, lw * 0.9);  // the rim of light on the lit cheek, the shadow under the jaw
+    cairo_new_path(cr);
     // The shadow side of the face, the cheekbones and the light on the brow.
     cairo_save(cr);
     Ellipse(cr, cx, cy, rx, ry);
@@ -542,6 +544,7 @@ struct HeadPainter {
       cairo_close_path(cr);
       LinearSource(cr, cx - rx, cy - ry, cx + rx, cy, {{0, Mix(f.hair, kWhite, 0.2)}, {1, Scale(f.hair, 0.6)}});
       cairo_fill_preserve(cr);
+      light::Rim(cr, f.hair, lw * 0.8);
       // Strands and a sheen.
       cairo_save(cr);
       cairo_clip(cr);
