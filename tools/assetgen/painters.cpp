@@ -315,8 +315,10 @@ void PaintDeck(Context& k) {
       Glow(cr, x, top + 1, 6, Mix(held, kWhite, 0.5), 0.5);
       Glow(cr, x, bottom - 1, 6, Mix(held, kWhite, 0.5), 0.5);
     }
-    door(w * 0.42, top - t + 2, 24, t - 4);
-    door(w * 0.7, bottom + 2, 24, t - 4);
+    // The doors the boarding screen's passages meet: up to the cargo bay and the bridge, down to
+    // the airlock, and on along the passage at both ends.
+    door(w / 2 - 12, top - t + 2, 24, t - 4);
+    door(w / 2 - 12, bottom + 2, 24, t - 4);
     door(0, top + 8, 4, bottom - top - 16);
     door(w - 4, top + 8, 4, bottom - top - 16);
   } else {
@@ -461,9 +463,13 @@ void PaintDeck(Context& k) {
       cairo_rectangle(cr, w * 0.15, t - 2, w * 0.7, 1);
       cairo_fill(cr);
     }
-    door(w / 2 - 12, h - t + 3, 24, t - 6);
+    // The door to the corridor: in the airlock's inner wall above, below the cargo bay and the bridge.
+    if (k.s.Has("airlock")) {
+      door(w / 2 - 12, 3, 24, t - 6);
+    } else {
+      door(w / 2 - 12, h - t + 3, 24, t - 6);
+    }
     if (k.s.Has("cargo")) door(w - t + 3, h * 0.3, t - 6, 34);
-    if (k.s.Has("airlock")) door(w - t + 3, h / 2 - 12, t - 6, 24);
   }
   // The room's light in its holder's colour, strongest under the lamps in the upper left.
   cairo_save(cr);
