@@ -903,12 +903,17 @@ void PaintUniform(Context& k) {
       cairo_set_line_width(cr, 5);
       cairo_stroke(cr);
     }
-  // The shirt and its collar in the neck's opening.
-  PolygonPath(cr, {{0, 0}, {56, 0}, {58, 30}, {0, 96}});
-  LinearSource(cr, 0, 0, 58, 90, {{0, Rgb{30, 32, 38}}, {1, Rgb{12, 13, 16}}});
+  // The neck's opening: the inside of the collar behind, in the cloth's shade, and the shirt's collar
+  // in front of it, folded down over the jacket's collar tab.
+  PolygonPath(cr, {{0, 0}, {58, 0}, {60, 32}, {0, 40}});
+  LinearSource(cr, 0, 0, 58, 40, {{0, Rgb{30, 32, 38}}, {1, Rgb{12, 13, 16}}});
   cairo_fill(cr);
-  PolygonPath(cr, {{0, 58}, {22, 20}, {54, 10}, {58, 30}, {0, 96}});
+  PolygonPath(cr, {{0, 4}, {52, 0}, {57, 15}, {0, 19}});
+  light::Fill(cr, Scale(cloth, 0.55), 0.5);
+  cairo_new_path(cr);
+  PolygonPath(cr, {{0, 19}, {57, 14}, {61, 30}, {0, 36}});
   light::Fill(cr, Rgb{226, 228, 234});
+  light::Rim(cr, Rgb{226, 228, 234}, 1.5);
   cairo_new_path(cr);
   // The collar tab with the lapel below it, in the facing.
   cairo_new_path(cr);
