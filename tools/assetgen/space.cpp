@@ -590,10 +590,10 @@ void PaintFind(Context& k) {
   double w = k.w(), h = k.h(), cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.36;
   k.c.Transform([](Rgb) { return Rgb{3, 4, 10}; });
   if (k.s.Has("pod")) {  // the escape capsule of the life pod's scene, its beacon lit
-    Lifepod(cr, cx, cy + r * 0.15, 2.3 * r, -0.35);
+    Lifepod(cr, cx, cy + r * 0.3, 1.9 * r, -0.35);
   } else if (k.s.Has("chest")) {  // the open strongbox of the treasure's scene
     Scatter coins = k.scatter(0xc015);
-    Treasure(cr, cx, cy + r * 0.75, 2.6 * r, coins);
+    Treasure(cr, cx, cy + r * 0.7, 2.2 * r, coins);
   } else if (k.s.Has("ghost")) {  // the derelict warship of the ghost-ship scene, in its green haze
     Glow(cr, cx, cy, std::min(k.w(), k.h()) * 0.5, Rgb{60, 200, 120}, 0.55);
     DrawSceneShip(cr, "Corsair", "Pirate_", cx, cy, r * 2.3, 0.7, true);
