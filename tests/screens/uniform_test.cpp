@@ -7,8 +7,14 @@
 #include "screens/form_test_fixture.h"
 #include "screens/shared/game_forms.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/pictures.h"
 
 namespace screens_test {
 namespace {
@@ -189,6 +195,43 @@ TEST(UniformView, AdmiralKeepsRibbons) {
 
 namespace screens_test {
 namespace {
+
+// Every insignia the uniform panel places lies on the jacket's cloth, never over the backdrop or
+// the shirt: each corner and the middle of its place is of the faction's colour in the base
+// picture. The admirals' medals hang on the award plaque, which has a board of its own.
+TEST(UniformPictures, EveryInsigniaLandsOnTheJacketsCloth) {
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  auto read = [](const std::string& name) {
+    return Surface(platform::ReadPictureFile(std::string(FARHAVEN_ASSET_DIR) + "/" + name), &SDL_FreeSurface);
+  };
+  // Cloth is coloured; the backdrop, the shirt and the shadows round them are grey.
+  auto onCloth = [](SDL_Surface* s, int x, int y) {
+    const auto pixel = static_cast<const std::uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
+    const int r = int(pixel >> 16 & 0xff), g = int(pixel >> 8 & 0xff), b = int(pixel & 0xff);
+    return std::max({r, g, b}) - std::min({r, g, b}) >= 25;
+  };
+  for (const Faction faction : state::kPowers)
+    for (const std::int32_t variant : {0, kUniformFemale})
+      for (int rank = 1; rank <= 8; ++rank) {
+        const UniformView v = BuildUniformView({faction, variant, 3, 12, 1, 1, 1, Rank{rank}});
+        SCOPED_TRACE(v.base);
+        const Surface base = read(v.base);
+        ASSERT_TRUE(base) << v.base;
+        std::vector<const UniformPiece*> pieces{&v.shoulder, &v.collar};
+        for (const UniformPiece& p : v.wings) pieces.push_back(&p);
+        for (const UniformPiece& p : v.ribbons) pieces.push_back(&p);
+        if (rank < 7) pieces.insert(pieces.end(), {&v.silverStar, &v.goldStar, &v.medalOfHonor});
+        for (const UniformPiece* p : pieces) {
+          if (!p->visible) continue;
+          const Surface piece = read(p->picture);
+          ASSERT_TRUE(piece) << p->picture;
+          const int x0 = p->left + 2, y0 = p->top + 2, x1 = p->left + piece->w - 3, y1 = p->top + piece->h - 3;
+          for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}, {(x0 + x1) / 2, (y0 + y1) / 2}})
+            EXPECT_TRUE(onCloth(base.get(), x, y)) << p->picture << " at (" << p->left << ", " << p->top
+                                                   << ") has its point (" << x << ", " << y << ") off the cloth";
+        }
+      }
+}
 
 class UniformPanelTest : public GameFormsTest {};
 

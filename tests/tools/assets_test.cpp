@@ -136,8 +136,9 @@ struct JpegError {
   std::jmp_buf jump;
 };
 
-// Decodes a whole JPEG; false when libjpeg reports an error.
-bool DecodeJpeg(const Bytes& data, int& width, int& height, int& components) {
+// Decodes a whole JPEG; false when libjpeg reports an error. `fullColour` tells whether every
+// component is kept at full resolution (no chroma subsampling).
+bool DecodeJpeg(const Bytes& data, int& width, int& height, int& components, bool& fullColour) {
   jpeg_decompress_struct info;
   JpegError err;
   info.err = jpeg_std_error(&err.mgr);
@@ -149,6 +150,10 @@ bool DecodeJpeg(const Bytes& data, int& width, int& height, int& components) {
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
   jpeg_read_header(&info, TRUE);
+  fullColour = true;
+  for (int c = 0; c < info.num_components; ++c)
+    fullColour = fullColour && info.comp_info[c].h_samp_factor == info.max_h_samp_factor &&
+                 info.comp_info[c].v_samp_factor == info.max_v_samp_factor;
   jpeg_start_decompress(&info);
   width = int(info.output_width), height = int(info.output_height), components = info.output_components;
   JSAMPARRAY row = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
@@ -159,13 +164,16 @@ bool DecodeJpeg(const Bytes& data, int& width, int& height, int& components) {
   return true;
 }
 
-TEST_F(ShippedAssets, JpegsDecodeToTheirStatedSize) {
+// Full-resolution colour: at 4:2:0 a ribbon's stripes and a beam's core smear into their neighbours.
+TEST_F(ShippedAssets, JpegsDecodeToTheirStatedSizeWithFullResolutionColour) {
   int n = ForEach(Format::Jpeg, [](const Asset& a, const Bytes& data) {
     int w = 0, h = 0, components = 0;
-    ASSERT_TRUE(DecodeJpeg(data, w, h, components));
+    bool fullColour = false;
+    ASSERT_TRUE(DecodeJpeg(data, w, h, components, fullColour));
     EXPECT_EQ(w, a.width);
     EXPECT_EQ(h, a.height);
     EXPECT_EQ(components, 3);
+    EXPECT_TRUE(fullColour);
   });
   EXPECT_GT(n, 3000);
 }

@@ -54,6 +54,9 @@ bool CompressJpeg(const std::uint8_t* rgb, int width, int height, int quality, u
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
+  // Colour at full resolution (4:4:4): thin saturated strokes (ribbons, beams, chevrons) keep their
+  // colour to the pixel instead of bleeding into their neighbours.
+  for (int c = 0; c < info.num_components; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
   info.optimize_coding = TRUE;
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {

@@ -19,8 +19,18 @@ struct Pen {
   Rgb accent;
 };
 
+// Metal lit from above and the left: a bright edge, a specular band, the body, the shadow side, and a
+// faint rim of reflected light along the lower edge.
 void Metal(cairo_t* cr, double y0, double y1, Rgb metal = kMetal) {
-  LinearSource(cr, 0, y0, 0, y1, {{0, Mix(metal, kWhite, 0.45)}, {0.45, metal}, {1, Scale(metal, 0.38)}});
+  LinearSource(cr, 0, y0, 0, y1,
+               {{0, Mix(metal, kWhite, 0.4)}, {0.2, Mix(metal, kWhite, 0.62)}, {0.36, metal}, {0.82, Scale(metal, 0.36)},
+                {1, Scale(metal, 0.62)}});
+}
+
+// Metal on a face lit from the upper left: brighter towards the upper-left corner of the box.
+void MetalFace(cairo_t* cr, double x, double y, double w, double h, Rgb metal = kMetal) {
+  LinearSource(cr, x, y, x + w * 0.6, y + h,
+               {{0, Mix(metal, kWhite, 0.55)}, {0.3, metal}, {0.85, Scale(metal, 0.4)}, {1, Scale(metal, 0.6)}});
 }
 
 void Outline(cairo_t* cr, double width = 0.035) {
@@ -30,26 +40,49 @@ void Outline(cairo_t* cr, double width = 0.035) {
 }
 
 // A horizontal cylinder from x0 to x1 around y, of radius r.
+// Seams across a tube: a dark groove with a lit lip, every `pitch` along it.
+void Seams(cairo_t* cr, double x0, double x1, double y, double r, double pitch) {
+  for (double x = x0 + pitch; x < x1 - pitch * 0.5; x += pitch) {
+    cairo_rectangle(cr, x, y - r * 0.92, 0.018, r * 1.84);
+    Source(cr, kBlack, 0.45);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x + 0.018, y - r * 0.92, 0.014, r * 1.84);
+    Source(cr, kWhite, 0.25);
+    cairo_fill(cr);
+  }
+}
+
 void Tube(cairo_t* cr, double x0, double x1, double y, double r, Rgb metal = kMetal) {
   RoundedRect(cr, x0, y - r, x1 - x0, 2 * r, r * 0.35);
   Metal(cr, y - r, y + r, metal);
   cairo_fill_preserve(cr);
   Outline(cr);
+  if (r >= 0.09 && x1 - x0 > 0.5) Seams(cr, x0, x1, y, r, 0.34);
 }
 
+// A box lit from the upper left, its edges bevelled: a lit upper-left lip, a dark lower-right one.
 void Block(cairo_t* cr, double x, double y, double w, double h, Rgb metal = kMetal) {
   RoundedRect(cr, x, y, w, h, std::min(w, h) * 0.18);
-  Metal(cr, y, y + h, metal);
+  MetalFace(cr, x, y, w, h, metal);
   cairo_fill_preserve(cr);
+  if (std::min(w, h) > 0.12) light::Rim(cr, metal, 0.035);
   Outline(cr);
 }
 
 void Ball(cairo_t* cr, double cx, double cy, double r, Rgb metal = kMetal) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-  RadialSource(cr, cx, cy, 0, r, {{0, Mix(metal, kWhite, 0.5)}, {0.7, metal}, {1, Scale(metal, 0.4)}}, cx - r * 0.35,
-               cy - r * 0.4);
+  RadialSource(cr, cx, cy, 0, r, {{0, Mix(metal, kWhite, 0.7)}, {0.12, Mix(metal, kWhite, 0.45)}, {0.6, metal}, {1, Scale(metal, 0.35)}},
+               cx - r * 0.35, cy - r * 0.4);
   cairo_fill_preserve(cr);
+  if (r > 0.12) {  // the rim light: reflected light along the lower-right edge
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_set_line_width(cr, r * 0.16);
+    LinearSource(cr, cx - r, cy - r, cx + r, cy + r, {{0, kWhite, 0}, {0.7, kWhite, 0}, {1, Mix(metal, kWhite, 0.4), 0.6}});
+    cairo_stroke_preserve(cr);
+    cairo_restore(cr);
+  }
   Outline(cr);
 }
 
@@ -520,7 +553,18 @@ void PaintEquipment(Context& k) {
   double unit = std::min(h / 2, w / 2.4) * 0.92;
   cairo_scale(cr, unit, unit);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // The item drawn once aside, then its shadow cast down and right on the card, then the item.
+  cairo_push_group(cr);
   item->draw(Pen{cr, k.main()});
+  cairo_pattern_t* drawn = cairo_pop_group(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 0.07, 0.1);
+  Source(cr, kBlack, 0.55);
+  cairo_mask(cr, drawn);
+  cairo_restore(cr);
+  cairo_set_source(cr, drawn);
+  cairo_paint(cr);
+  cairo_pattern_destroy(drawn);
   cairo_restore(cr);
 }
 

@@ -12,7 +12,7 @@
 
 namespace assetgen {
 
-constexpr int kJpegQuality = 65;
+constexpr int kJpegQuality = 90;  // with full-resolution colour, small saturated details stay clean
 constexpr float kOggQuality = 0.0f;  // about 64 kbit/s for stereo: plenty for placeholder tunes
 
 // Checks every row's kind against the shapes and recipes before anything is drawn; a fault throws

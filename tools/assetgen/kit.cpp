@@ -150,3 +150,80 @@ void MetalPanel(Context& k, double x, double y, double w, double h, Rgb tint, do
 }
 
 }  // namespace assetgen
+
+// ---- One light for people, equipment and insignia --------------------------------------------------
+
+namespace assetgen::light {
+
+void Fill(cairo_t* cr, Rgb colour, double sheen) {
+  double x0, y0, x1, y1;
+  cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+  LinearSource(cr, x0, y0, x1, y1,
+               {{0, Mix(colour, kWhite, 0.3 * sheen)}, {0.4, colour}, {0.75, Scale(colour, 0.7)}, {1, Scale(colour, 0.45)}});
+  cairo_fill_preserve(cr);
+}
+
+void Rim(cairo_t* cr, Rgb colour, double width) {
+  double x0, y0, x1, y1;
+  cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_set_line_width(cr, width * 2);
+  LinearSource(cr, x0, y0, x1, y1,
+               {{0, Mix(colour, kWhite, 0.6), 0.75}, {0.35, colour, 0}, {0.65, kBlack, 0}, {1, kBlack, 0.5}});
+  cairo_stroke_preserve(cr);
+  cairo_restore(cr);
+}
+
+void Highlight(cairo_t* cr, double fx, double fy, double size, double strength) {
+  double x0, y0, x1, y1;
+  cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+  const double x = x0 + (x1 - x0) * fx, y = y0 + (y1 - y0) * fy;
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  RadialSource(cr, x, y, 0, size, {{0, kWhite, strength}, {0.4, kWhite, strength * 0.35}, {1, kWhite, 0}});
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+void Weave(cairo_t* cr, double spacing, double alpha) {
+  double x0, y0, x1, y1;
+  cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+  cairo_path_t* path = cairo_copy_path(cr);
+  cairo_save(cr);
+  cairo_clip(cr);
+  cairo_set_line_width(cr, std::max(0.5, spacing * 0.35));
+  const double span = (x1 - x0) + (y1 - y0);
+  for (double d = -span; d < span; d += spacing) {
+    cairo_move_to(cr, x0 + d, y0);
+    cairo_line_to(cr, x0 + d + (y1 - y0), y1);
+  }
+  Source(cr, kBlack, alpha);
+  cairo_stroke(cr);
+  for (double d = -span + spacing / 2; d < span; d += spacing) {
+    cairo_move_to(cr, x0 + d, y0);
+    cairo_line_to(cr, x0 + d + (y1 - y0), y1);
+  }
+  Source(cr, kWhite, alpha * 0.6);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  cairo_append_path(cr, path);
+  cairo_path_destroy(path);
+}
+
+void PanelLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
+  cairo_save(cr);
+  cairo_set_line_width(cr, width);
+  cairo_move_to(cr, x0, y0 + width * 0.8);
+  cairo_line_to(cr, x1, y1 + width * 0.8);
+  Source(cr, kWhite, 0.22);
+  cairo_stroke(cr);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  Source(cr, kBlack, 0.5);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace assetgen::light

@@ -110,4 +110,23 @@ bool DrawMissionSymbol(cairo_t* cr, std::string_view name, double cx, double cy,
 // (cx, cy), r pixels from the centre to the edge; `hollow` fills the holes cut into it.
 void DrawIconSymbol(cairo_t* cr, std::string_view name, double cx, double cy, double r, Rgb ink, Rgb hollow);
 
+// ---- One light for people, equipment and insignia --------------------------------------------------
+// The light of every sprite comes from the upper left, as on the planets: a highlight towards the
+// upper left, the shadow side towards the lower right, a thin rim of light along the lit edge.
+
+namespace light {
+// Fills the current path with `colour` lit from the upper left across the path's extents (sheen
+// lifts the highlight), then keeps the path for a rim or a texture.
+void Fill(cairo_t* cr, Rgb colour, double sheen = 1);
+// A bright rim along the upper-left edges of the current path and a dark one along the lower-right
+// edges, `width` pixels wide inside it; keeps the path.
+void Rim(cairo_t* cr, Rgb colour, double width);
+// A soft specular highlight on the current path at the share (fx, fy) of its extents; keeps the path.
+void Highlight(cairo_t* cr, double fx, double fy, double size, double strength = 0.5);
+// A weave of fine diagonal threads clipped to the current path, for cloth; keeps the path.
+void Weave(cairo_t* cr, double spacing, double alpha);
+// Panel lines: a dark groove with a lit lower lip, from (x0, y0) to (x1, y1).
+void PanelLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width = 1);
+}  // namespace light
+
 }  // namespace assetgen

@@ -220,57 +220,261 @@ void PaintLamp(Context& k) {
   }
 }
 
-// A deck area seen from above, lit in the colour of who holds it: walls, floor plates and what the
-// area holds (an airlock hatch, a corridor, cargo crates, the bridge's consoles).
+// A deck area seen from above, lit in the colour of who holds it: a room inside its walls on deck
+// plates, lit from the upper left, and what the room holds. The airlock: the round outer hatch in
+// hazard stripes, suit lockers and the inner door; the corridor: a narrow passage with a light strip,
+// pipes and a door at each end; the cargo bay: strapped crates, barrels and the loading marks; the
+// bridge: the window onto space, the console's arc and the captain's chair.
 void PaintDeck(Context& k) {
   cairo_t* cr = k.cr();
-  double w = k.w(), h = k.h();
-  Rgb light = k.main();
-  LinearSource(cr, 0, 0, 0, h, {{0, Rgb{40, 44, 52}}, {1, Rgb{24, 26, 32}}});
-  cairo_paint(cr);
-  Source(cr, kBlack, 0.35);
-  cairo_set_line_width(cr, 1);
-  for (double x = 0.5; x < w; x += 14) cairo_move_to(cr, x, 0), cairo_line_to(cr, x, h);
-  for (double y = 0.5; y < h; y += 14) cairo_move_to(cr, 0, y), cairo_line_to(cr, w, y);
-  cairo_stroke(cr);
-  auto box = [&](double x, double y, double bw, double bh, Rgb c) {
-    RoundedRect(cr, x, y, bw, bh, 2);
-    LinearSource(cr, 0, y, 0, y + bh, {{0, Mix(c, kWhite, 0.25)}, {1, Scale(c, 0.5)}});
+  const double w = k.w(), h = k.h();
+  const Rgb held = k.main(), floor = Mix(Rgb{64, 68, 76}, held, 0.15), wall = Mix(Rgb{66, 70, 80}, held, 0.4);
+  Scatter s = k.scatter(0xdec4);
+  // The room's floor inside its walls; `room` is the floor's box.
+  auto lay_floor = [&](double x, double y, double fw, double fh, double plate) {
+    cairo_rectangle(cr, x, y, fw, fh);
+    light::Fill(cr, floor, 0.6);
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, fw, fh);
+    cairo_clip(cr);
+    for (double px = x + plate; px < x + fw; px += plate) light::PanelLine(cr, px, y, px, y + fh, 1);
+    for (double py = y + plate; py < y + fh; py += plate) light::PanelLine(cr, x, py, x + fw, py, 1);
+    for (double px = x + plate / 2; px < x + fw; px += plate)  // rivets at the plates' corners
+      for (double py = y + plate / 2; py < y + fh; py += plate) {
+        cairo_arc(cr, px - plate / 2 + 2.5, py - plate / 2 + 2.5, 0.8, 0, 2 * kPi);
+        Source(cr, kBlack, 0.35);
+        cairo_fill(cr);
+      }
+    cairo_restore(cr);
+  };
+  // A wall block seen from above: its top lit from the upper left, a shadow cast down and right.
+  auto wall_block = [&](double x, double y, double bw, double bh) {
+    cairo_rectangle(cr, x + 2, y + 2, bw, bh);
+    Source(cr, kBlack, 0.45);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x, y, bw, bh);
+    light::Fill(cr, wall, 0.8);
+    light::Rim(cr, wall, 1.2);
+    cairo_new_path(cr);
+  };
+  // A crate from above: its lid lit from the upper left, the straps across it, its shadow.
+  auto crate = [&](double x, double y, double cw, double ch, Rgb c) {
+    cairo_rectangle(cr, x + 3, y + 3, cw, ch);
+    Source(cr, kBlack, 0.5);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x, y, cw, ch);
+    light::Fill(cr, c, 1.0);
+    light::Rim(cr, c, 1.5);
+    cairo_new_path(cr);
+    light::PanelLine(cr, x + 2, y + ch / 2, x + cw - 2, y + ch / 2, 1);
+    cairo_rectangle(cr, x + cw * 0.3, y, cw * 0.1, ch);
+    cairo_rectangle(cr, x + cw * 0.65, y, cw * 0.1, ch);
+    Source(cr, Rgb{40, 40, 44}, 0.7);
     cairo_fill(cr);
   };
-  if (k.s.Has("airlock")) {
-    cairo_arc(cr, w * 0.5, h * 0.5, h * 0.28, 0, 2 * kPi);
-    RadialSource(cr, w * 0.5, h * 0.5, 0, h * 0.28, {{0, Rgb{120, 125, 135}}, {0.8, Rgb{80, 85, 95}}, {1, Rgb{30, 32, 38}}});
+  auto hazard = [&](double x, double y, double bw, double bh) {  // yellow and black stripes
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, bw, bh);
+    cairo_clip(cr);
+    Source(cr, Rgb{225, 180, 40});
+    cairo_paint(cr);
+    Source(cr, Rgb{25, 25, 28});
+    for (double d = x - bh; d < x + bw; d += 8) PolygonPath(cr, {{d, y + bh}, {d + bh, y}, {d + bh + 4, y}, {d + 4, y + bh}}), cairo_fill(cr);
+    cairo_restore(cr);
+  };
+  // A door in a wall: a dark slot with a lit frame and a small status light in the holder's colour.
+  auto door = [&](double x, double y, double dw, double dh) {
+    cairo_rectangle(cr, x, y, dw, dh);
+    Source(cr, Rgb{28, 30, 36});
     cairo_fill(cr);
-    Source(cr, Rgb{230, 190, 60});
-    cairo_set_line_width(cr, 3);
-    cairo_arc(cr, w * 0.5, h * 0.5, h * 0.3, 0, 2 * kPi);
-    cairo_stroke(cr);
-  } else if (k.s.Has("corridor")) {
-    box(0, h * 0.32, w, h * 0.36, Rgb{70, 75, 85});
-    for (double x = 8; x < w; x += 20) Glow(cr, x, h * 0.5, 6, Rgb{200, 220, 255}, 0.5);
-  } else if (k.s.Has("cargo")) {
-    Scatter s = k.scatter(0xca60);
-    for (int i = 0; i < 7; ++i)
-      box(w * s.Range(0.08, 0.7), h * s.Range(0.1, 0.62), w * 0.2, h * 0.26, Mix(Rgb{150, 110, 60}, Rgb{90, 100, 80}, s.Unit()));
-  } else {  // bridge
-    cairo_set_line_width(cr, h * 0.12);
-    Source(cr, Rgb{70, 75, 90});
-    cairo_arc(cr, w * 0.5, h * 0.95, h * 0.6, kPi * 1.15, kPi * 1.85);
-    cairo_stroke(cr);
-    for (int i = 0; i < 5; ++i) {
-      double a = kPi * (1.2 + 0.15 * i);
-      Glow(cr, w * 0.5 + h * 0.6 * std::cos(a), h * 0.95 + h * 0.6 * std::sin(a), 5, Rgb{90, 220, 255}, 0.9);
+    light::PanelLine(cr, x + dw / 2, y + 1, x + dw / 2, y + dh - 1, 1);
+    Glow(cr, x + dw / 2, y + dh / 2, 4, held, 0.9);
+  };
+  Source(cr, Rgb{18, 20, 24});
+  cairo_paint(cr);
+  const double t = 10;  // the walls' thickness
+  if (k.s.Has("corridor")) {
+    const double top = h * 0.28, bottom = h * 0.72;
+    lay_floor(0, top, w, bottom - top, 16);
+    for (double x = 3; x < w; x += 6)  // a grating down the middle
+      cairo_rectangle(cr, x, h * 0.46, 3, h * 0.08);
+    Source(cr, kBlack, 0.5);
+    cairo_fill(cr);
+    for (double y : {top + 3.0, bottom - 7.0}) {  // pipes along both walls
+      cairo_rectangle(cr, 0, y, w, 4);
+      LinearSource(cr, 0, y, 0, y + 4, {{0, Rgb{190, 190, 195}}, {1, Rgb{70, 72, 78}}});
+      cairo_fill(cr);
+      for (double x = 12; x < w; x += 30) cairo_rectangle(cr, x, y - 1, 3, 6);
+      Source(cr, Rgb{60, 60, 66});
+      cairo_fill(cr);
     }
+    wall_block(0, top - t, w, t);
+    wall_block(0, bottom, w, t);
+    for (double x = 16; x < w; x += 32) {  // the light strip's lamps in the walls' edges
+      Glow(cr, x, top + 1, 6, Mix(held, kWhite, 0.5), 0.5);
+      Glow(cr, x, bottom - 1, 6, Mix(held, kWhite, 0.5), 0.5);
+    }
+    // The doors the boarding screen's passages meet: up to the cargo bay and the bridge, down to
+    // the airlock, and on along the passage at both ends.
+    door(w / 2 - 12, top - t + 2, 24, t - 4);
+    door(w / 2 - 12, bottom + 2, 24, t - 4);
+    door(0, top + 8, 4, bottom - top - 16);
+    door(w - 4, top + 8, 4, bottom - top - 16);
+  } else {
+    lay_floor(t, t, w - 2 * t, h - 2 * t, k.s.Has("cargo") ? 24 : 18);
+    if (k.s.Has("airlock")) {
+      hazard(t, t, w - 2 * t, 4);
+      hazard(t, h - t - 4, w - 2 * t, 4);
+      // The outer hatch: a round pressure door in the left wall, its locking wheel, warning lights.
+      const double hx = w * 0.3, hy = h * 0.52, hr = h * 0.27;
+      cairo_arc(cr, hx + 3, hy + 3, hr + 5, 0, 2 * kPi);
+      Source(cr, kBlack, 0.45);
+      cairo_fill(cr);
+      cairo_arc(cr, hx, hy, hr + 5, 0, 2 * kPi);
+      cairo_save(cr);
+      cairo_clip(cr);
+      hazard(hx - hr - 5, hy - hr - 5, 2 * hr + 10, 2 * hr + 10);
+      cairo_restore(cr);
+      cairo_arc(cr, hx, hy, hr, 0, 2 * kPi);
+      light::Fill(cr, Rgb{150, 156, 166}, 1.2);
+      light::Rim(cr, Rgb{150, 156, 166}, 2);
+      cairo_new_path(cr);
+      cairo_set_line_width(cr, 2.5);
+      cairo_arc(cr, hx, hy, hr * 0.5, 0, 2 * kPi);
+      for (int i = 0; i < 3; ++i) {
+        const double a = i * 2 * kPi / 3 + 0.3;
+        cairo_move_to(cr, hx, hy);
+        cairo_line_to(cr, hx + std::cos(a) * hr * 0.5, hy + std::sin(a) * hr * 0.5);
+      }
+      Source(cr, Rgb{60, 62, 70});
+      cairo_stroke(cr);
+      cairo_arc(cr, hx, hy, hr * 0.12, 0, 2 * kPi);
+      light::Fill(cr, Rgb{200, 200, 205});
+      cairo_new_path(cr);
+      // Suit lockers along the right, each with a helmet's dome seen from above.
+      for (int i = 0; i < 3; ++i) {
+        const double lx = w * 0.62 + i * 16, ly = t + 6;
+        RoundedRect(cr, lx, ly, 13, 22, 2);
+        light::Fill(cr, Mix(wall, held, 0.2));
+        light::Rim(cr, wall, 1);
+        cairo_new_path(cr);
+        cairo_arc(cr, lx + 6.5, ly + 8, 4.5, 0, 2 * kPi);
+        light::Fill(cr, Rgb{220, 222, 228});
+        light::Highlight(cr, 0.3, 0.3, 3, 0.6);
+        cairo_new_path(cr);
+      }
+      Glow(cr, hx, hy - hr - 8, 6, Rgb{255, 70, 40}, 1.0);
+    } else if (k.s.Has("cargo")) {
+      const Rgb kCrates[] = {{150, 112, 62}, {96, 108, 86}, {120, 126, 138}, {170, 130, 60}};
+      // Loading marks on the floor, then crates stacked in rows, and barrels.
+      cairo_set_line_width(cr, 2);
+      Source(cr, Rgb{215, 175, 45}, 0.8);
+      cairo_rectangle(cr, w * 0.56, h * 0.16, w * 0.32, h * 0.68);
+      cairo_stroke(cr);
+      for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col) {
+          const double cw = 22 + s.Range(0, 6), ch = 18 + s.Range(0, 5);
+          crate(t + 6 + col * 26, t + 8 + row * 40 + s.Range(0, 6), cw, ch, kCrates[s.Next() % 4]);
+        }
+      crate(w * 0.6, h * 0.26, 30, 26, kCrates[0]);
+      for (int i = 0; i < 3; ++i) {
+        const double bx = w * 0.64 + i * 14, by = h * 0.72;
+        cairo_arc(cr, bx + 2, by + 2, 6, 0, 2 * kPi);
+        Source(cr, kBlack, 0.45);
+        cairo_fill(cr);
+        cairo_arc(cr, bx, by, 6, 0, 2 * kPi);
+        light::Fill(cr, Rgb{70, 120, 150});
+        light::Rim(cr, Rgb{70, 120, 150}, 1);
+        cairo_new_path(cr);
+        cairo_arc(cr, bx, by, 3, 0, 2 * kPi);
+        Source(cr, kBlack, 0.3);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+      }
+    } else {  // the bridge
+      // The window onto space along the top wall.
+      cairo_rectangle(cr, w * 0.15, 0, w * 0.7, t + 4);
+      Source(cr, Rgb{6, 8, 18});
+      cairo_fill(cr);
+      for (int i = 0; i < 14; ++i) {
+        cairo_arc(cr, w * s.Range(0.16, 0.84), s.Range(1, t + 3), 0.6, 0, 2 * kPi);
+        Source(cr, kWhite, s.Range(0.5, 1));
+        cairo_fill(cr);
+      }
+      // The console's arc facing the window, its screens glowing.
+      const double cx = w / 2, cy = h * 1.05, rr = h * 0.72;
+      cairo_new_path(cr);
+      cairo_arc(cr, cx, cy, rr, kPi * 1.18, kPi * 1.82);
+      cairo_arc_negative(cr, cx, cy, rr - 12, kPi * 1.82, kPi * 1.18);
+      cairo_close_path(cr);
+      light::Fill(cr, Rgb{84, 90, 104}, 1.0);
+      light::Rim(cr, Rgb{84, 90, 104}, 1.5);
+      cairo_new_path(cr);
+      for (int i = 0; i < 6; ++i) {
+        const double a = kPi * (1.23 + 0.108 * i), x = cx + std::cos(a) * (rr - 6), y = cy + std::sin(a) * (rr - 6);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, a + kPi / 2);
+        cairo_rectangle(cr, -5, -3, 10, 5);
+        Source(cr, i % 2 ? Rgb{90, 220, 255} : Mix(held, kWhite, 0.4));
+        cairo_fill(cr);
+        cairo_restore(cr);
+        Glow(cr, x, y, 6, Rgb{90, 200, 255}, 0.4);
+      }
+      // The captain's chair in the middle, seen from above: the seat, its back and arms.
+      const double sx = w / 2, sy = h * 0.68;
+      cairo_arc(cr, sx + 2, sy + 2, 11, 0, 2 * kPi);
+      Source(cr, kBlack, 0.45);
+      cairo_fill(cr);
+      RoundedRect(cr, sx - 10, sy - 9, 20, 19, 6);
+      light::Fill(cr, Mix(Rgb{60, 60, 66}, held, 0.45));
+      light::Rim(cr, held, 1.2);
+      cairo_new_path(cr);
+      RoundedRect(cr, sx - 11, sy + 6, 22, 6, 3);
+      light::Fill(cr, Rgb{50, 52, 58});
+      cairo_new_path(cr);
+      // Side stations.
+      for (double x : {t + 4, w - t - 20})
+        for (double y : {h * 0.45, h * 0.7}) {
+          RoundedRect(cr, x, y, 16, 12, 2);
+          light::Fill(cr, Rgb{84, 90, 104});
+          cairo_new_path(cr);
+          cairo_rectangle(cr, x + 3, y + 3, 10, 5);
+          Source(cr, Rgb{90, 220, 255}, 0.85);
+          cairo_fill(cr);
+        }
+    }
+    // The walls round the room, with a door in each side the room opens to.
+    wall_block(0, 0, w, t);
+    wall_block(0, h - t, w, t);
+    wall_block(0, t, t, h - 2 * t);
+    wall_block(w - t, t, t, h - 2 * t);
+    if (k.s.Has("bridge")) {
+      cairo_rectangle(cr, w * 0.15, 0, w * 0.7, t - 2);
+      Source(cr, Rgb{6, 8, 18});
+      cairo_fill(cr);
+      for (int i = 0; i < 10; ++i) {
+        cairo_arc(cr, w * s.Range(0.16, 0.84), s.Range(1, t - 3), 0.6, 0, 2 * kPi);
+        Source(cr, kWhite, s.Range(0.5, 1));
+        cairo_fill(cr);
+      }
+      Source(cr, Rgb{150, 200, 255}, 0.5);
+      cairo_rectangle(cr, w * 0.15, t - 2, w * 0.7, 1);
+      cairo_fill(cr);
+    }
+    // The door to the corridor: in the airlock's inner wall above, below the cargo bay and the bridge.
+    if (k.s.Has("airlock")) {
+      door(w / 2 - 12, 3, 24, t - 6);
+    } else {
+      door(w / 2 - 12, h - t + 3, 24, t - 6);
+    }
+    if (k.s.Has("cargo")) door(w - t + 3, h * 0.3, t - 6, 34);
   }
-  // Walls, and the area's light in its holder's colour.
-  RoundedRect(cr, 2, 2, w - 4, h - 4, 4);
-  Source(cr, Rgb{110, 115, 125});
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  // The room's light in its holder's colour, strongest under the lamps in the upper left.
   cairo_save(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-  RadialSource(cr, w / 2, h / 2, 0, std::max(w, h) * 0.7, {{0, light, 0.3}, {1, light, 0.08}});
+  RadialSource(cr, w * 0.35, h * 0.35, 0, std::max(w, h) * 0.8, {{0, held, 0.14}, {1, held, 0.02}});
   cairo_paint(cr);
   cairo_restore(cr);
 }
@@ -282,10 +486,21 @@ void GoldFill(cairo_t* cr, double y0, double y1) {
   cairo_fill(cr);
 }
 
+// The cloth of the faction's uniform that an insignia is pinned to, round the insignia's own shape,
+// so that on the jacket it shows no box of another colour.
+Rgb ClothOf(const Context& k) { return Scale(k.main(), 0.6); }
+
 void PaintShoulder(Context& k) {
   cairo_t* cr = k.cr();
   double w = k.w(), h = k.h();
-  MetalPanel(k, 0, 0, w, h, Scale(k.main(), 0.6), 1.0, h / 2);
+  k.c.Transform([&](Rgb) { return ClothOf(k); });
+  RoundedRect(cr, 1, 2, w - 1, h - 2, h / 2);  // its shadow on the cloth
+  Source(cr, kBlack, 0.35);
+  cairo_fill(cr);
+  MetalPanel(k, 0, 0, w - 1, h - 1, Scale(k.main(), 0.6), 1.0, h / 2);
+  RoundedRect(cr, 0, 0, w - 1, h - 1, h / 2);
+  light::Highlight(cr, 0.2, 0.2, h, 0.3);
+  cairo_new_path(cr);
   RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, h / 2 - 1);
   Source(cr, kGold);
   cairo_set_line_width(cr, 1.5);
@@ -307,6 +522,9 @@ void PaintCollar(Context& k) {
   cairo_t* cr = k.cr();
   double w = k.w(), h = k.h();
   MetalPanel(k, 0, 0, w, h, Scale(k.main(), 0.6), 1.0, 4);
+  RoundedRect(cr, 0, 0, w, h, 4);  // the patch's sheen, lit from the upper left
+  light::Highlight(cr, 0.2, 0.15, w * 0.6, 0.18);
+  cairo_new_path(cr);
   // One to three stars for the lower ranks, on a bar from the fourth, in gold leaves for the admiral:
   // each rank its own pattern at a glance.
   int n = std::clamp(k.s.Int("n", 1), 1, 9);
@@ -338,7 +556,7 @@ void PaintCollar(Context& k) {
 void PaintWings(Context& k) {
   cairo_t* cr = k.cr();
   double w = k.w(), h = k.h(), cx = w / 2, cy = h / 2;
-  k.c.Transform([](Rgb) { return Rgb{14, 16, 22}; });
+  k.c.Transform([&](Rgb) { return ClothOf(k); });
   for (double side : {-1.0, 1.0}) {
     cairo_new_path(cr);
     cairo_move_to(cr, cx, cy - h * 0.2);
@@ -346,6 +564,8 @@ void PaintWings(Context& k) {
     cairo_curve_to(cr, cx + side * w * 0.35, cy, cx + side * w * 0.2, cy + h * 0.3, cx, cy + h * 0.3);
     cairo_close_path(cr);
     GoldFill(cr, 0, h);
+    light::Rim(cr, kGold, 0.8);
+    cairo_new_path(cr);
   }
   cairo_arc(cr, cx, cy, h * 0.32, 0, 2 * kPi);
   RadialSource(cr, cx, cy, 0, h * 0.32, {{0, Mix(k.main(), kWhite, 0.4)}, {1, Scale(k.main(), 0.6)}});
@@ -371,15 +591,27 @@ void PaintRibbon(Context& k) {
     cairo_rectangle(cr, w * 0.9, 0, w * 0.1, h);
     cairo_fill(cr);
   }
-  LinearSource(cr, 0, 0, 0, h, {{0, kWhite, 0.3}, {0.45, kWhite, 0.0}, {1, kBlack, 0.35}});
+  // Satin lit from the upper left: a sheen across the top, the shadow side below and right, the
+  // woven ribs of the cloth.
+  LinearSource(cr, 0, 0, w * 0.3, h, {{0, kWhite, 0.35}, {0.3, kWhite, 0.08}, {0.6, kWhite, 0.0}, {1, kBlack, 0.4}});
   cairo_paint(cr);
+  for (double y = 1.5; y < h; y += 2) {
+    cairo_rectangle(cr, 0, y, w, 0.6);
+    Source(cr, kBlack, 0.12);
+    cairo_fill(cr);
+  }
+  cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
+  light::Rim(cr, Rgb{200, 200, 200}, 0.8);
+  cairo_new_path(cr);
 }
 
+// A medal on its ribbon, pinned to the faction's cloth: the Silver Star in silver, the Gold Star (in
+// its ring) and the Medal of Honor in gold.
 void PaintMedal(Context& k) {
   cairo_t* cr = k.cr();
-  Rgb metal = k.main();
+  const Rgb metal = k.s.Has("ring") || k.s.Has("honor") ? kGold : Rgb{205, 210, 222};
   double w = k.w(), h = k.h();
-  k.c.Transform([](Rgb) { return Rgb{14, 16, 22}; });
+  k.c.Transform([&](Rgb) { return ClothOf(k); });
   double ribbon = k.s.Has("honor") ? h * 0.35 : h * 0.25;
   PolygonPath(cr, {{w * 0.25, 0}, {w * 0.75, 0}, {w * 0.6, ribbon}, {w * 0.4, ribbon}});
   LinearSource(cr, w * 0.25, 0, w * 0.75, 0, {{0, Rgb{30, 60, 160}}, {0.45, Rgb{50, 90, 200}}, {0.5, kWhite}, {0.55, Rgb{50, 90, 200}}, {1, Rgb{30, 60, 160}}});
@@ -402,11 +634,13 @@ void PaintMedal(Context& k) {
   double star = k.s.Has("honor") || k.s.Has("ring") ? 0.75 : 1.0;
   PolygonPath(cr, StarPoints(w / 2, cy, r * star, r * star * 0.42, 5));
   if (k.s.Has("honor")) {
-    Source(cr, kWhite);
-    cairo_fill(cr);
+    light::Fill(cr, Rgb{235, 238, 245});
   } else {
     metalFill(r * star);
+    PolygonPath(cr, StarPoints(w / 2, cy, r * star, r * star * 0.42, 5));
   }
+  light::Rim(cr, metal, 0.8);
+  cairo_new_path(cr);
 }
 
 void PaintPlaque(Context& k) {
@@ -422,23 +656,65 @@ void PaintPlaque(Context& k) {
   cairo_fill(cr);
 }
 
-// Rank chevrons in gold on the faction's colour, one more per rank.
+// Rank insignia in gold on the faction's colour, each rank its own figure at a glance: one to three
+// chevrons for the junior ranks, one to three stars over a bar for the middle ranks, a large star in
+// a ring for the captain and a star in a laurel wreath for the admiral.
 void PaintRankPicture(Context& k) {
   cairo_t* cr = k.cr();
-  double w = k.w(), h = k.h();
+  double w = k.w(), h = k.h(), cx = w / 2;
   MetalPanel(k, 0, 0, w, h, Scale(k.main(), 0.6), 1.0, 3);
-  int n = std::clamp(k.s.Int("n", 1), 1, 8);
-  double cx = w / 2, span = w * 0.28, step = (h - 8.0) / (n + 1);
-  cairo_set_line_width(cr, std::max(1.5, std::min(3.0, step * 0.6)));
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-  for (int i = 0; i < n; ++i) {
-    double y = 4 + step * (i + 0.5);
-    cairo_move_to(cr, cx - span, y);
-    cairo_line_to(cr, cx, y + step * 0.8);
-    cairo_line_to(cr, cx + span, y);
+  const int n = std::clamp(k.s.Int("n", 1), 1, 8);
+  auto gold = [&](double y0, double y1) {
+    LinearSource(cr, 0, y0, 0, y1, {{0, Rgb{255, 244, 185}}, {0.5, kGold}, {1, Rgb{150, 105, 25}}});
+  };
+  auto star = [&](double x, double y, double r) {
+    PolygonPath(cr, StarPoints(x, y, r, r * 0.42, 5));
+    gold(y - r, y + r);
+    cairo_fill_preserve(cr);
+    Source(cr, Rgb{90, 60, 10}, 0.8);  // a dark edge keeps it apart from the panel
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+  };
+  if (n <= 3) {
+    const double span = w * 0.26, gap = 7, top = h / 2 - (n - 1) * gap / 2 - 3;
+    cairo_set_line_width(cr, 3.2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    for (int i = 0; i < n; ++i) {
+      double y = top + i * gap;
+      cairo_move_to(cr, cx - span, y);
+      cairo_line_to(cr, cx, y + 6);
+      cairo_line_to(cr, cx + span, y);
+    }
+    gold(top - 2, top + (n - 1) * gap + 8);
+    cairo_stroke(cr);
+  } else if (n <= 6) {
+    const int stars = n - 3;
+    RoundedRect(cr, w * 0.2, h * 0.68, w * 0.6, h * 0.13, 1);
+    gold(h * 0.68, h * 0.81);
+    cairo_fill(cr);
+    for (int i = 0; i < stars; ++i) star(cx + (i - (stars - 1) / 2.0) * w * 0.22, h * 0.4, h * 0.2);
+  } else {
+    if (n == 7) {
+      cairo_arc(cr, cx, h / 2, h * 0.38, 0, 2 * kPi);
+      gold(h * 0.1, h * 0.9);
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+    } else {  // a laurel wreath: leaves along two arcs
+      for (double side : {-1.0, 1.0})
+        for (int i = 0; i < 5; ++i) {
+          double a = kPi / 2 + side * (0.5 + i * 0.42), x = cx + std::cos(a) * h * 0.36, y = h * 0.5 + std::sin(a) * h * 0.36;
+          cairo_save(cr);
+          cairo_translate(cr, x, y);
+          cairo_rotate(cr, a + side * kPi / 2);
+          cairo_scale(cr, h * 0.09, h * 0.04);
+          cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+          cairo_restore(cr);
+          gold(y - 3, y + 3);
+          cairo_fill(cr);
+        }
+    }
+    star(cx, h / 2, h * (n == 7 ? 0.28 : 0.3));
   }
-  LinearSource(cr, 0, 0, 0, h, {{0, Rgb{255, 240, 170}}, {1, Scale(kGold, 0.7)}});
-  cairo_stroke(cr);
 }
 
 // ---- Logos and tiles -------------------------------------------------------------------------------
@@ -806,7 +1082,7 @@ const std::vector<Shape>& Shapes() {
       {"deck", {130, 135, 140}, PaintDeck, {"airlock", "corridor", "cargo", "bridge"}, {}},
       {"frame", {50, 62, 82}, PaintFrame, {}, {"x", "y"}},
       {"lamp", {255, 190, 80}, PaintLamp, {}, {}},
-      {"portrait", {110, 80, 60}, PaintPortrait, {"droid"}, {"age"}},
+      {"portrait", {110, 80, 60}, PaintPortrait, {"droid", "pilot"}, {"age"}},
       {"ship", {150, 155, 165}, PaintShip, ship_flags, {"fire", "hull"}},
       {"missile", {190, 190, 200}, PaintMissile, {"east", "west", "mine"}, {}},
       {"beam", {255, 120, 60}, PaintBeam, {"east", "west", "streak", "gap", "Up", "Down"}, {"fire"}},

@@ -56,7 +56,6 @@ Face FaceOf(const Context& k) {
   if (f.age >= 70) f.hair = Rgb{228, 226, 222};
   if (f.hairStyle == 5 && f.age < 70) f.hairStyle = 4;
   if (f.age >= 70 && f.hairStyle == 4) f.hairStyle = 5;
-  if (f.age >= 35 && f.hairStyle == 2) f.hairStyle = 3;  // long hair worn up from the mid-thirties
   if (f.age >= 120 && !longHaired) f.hairStyle = 5;
   f.stubble = !longHaired && !f.beard && f.age >= 35 && f.age < 120;
   if (!longHaired && f.age >= 120) f.beard = true;
@@ -77,17 +76,12 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
+void Torso(cairo_t* cr, double w, double h, double cx, Rgb cloth, double top, double broad = 1.0);
+
 // Shoulders in the uniform's cloth, lit from the upper left as the uniform pictures are: lapels in a
 // lighter facing, the shirt collar, gold shoulder boards, the rank bar and a few ribbon bars.
 void Shoulders(cairo_t* cr, double w, double h, double cx, Rgb cloth, double top, const Face& f) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - w * 0.5, h);
-  cairo_curve_to(cr, cx - w * 0.48, top + h * 0.06, cx - w * 0.32, top, cx - w * 0.1, top);
-  cairo_line_to(cr, cx + w * 0.1, top);
-  cairo_curve_to(cr, cx + w * 0.32, top, cx + w * 0.48, top + h * 0.06, cx + w * 0.5, h);
-  cairo_close_path(cr);
-  LinearSource(cr, cx - w * 0.45, top, cx + w * 0.45, h, {{0, Mix(cloth, kWhite, 0.28)}, {0.55, cloth}, {1, Scale(cloth, 0.4)}});
-  cairo_fill(cr);
+  Torso(cr, w, h, cx, cloth, top);
   // Folds of the cloth.
   Source(cr, Scale(cloth, 0.55), 0.6);
   cairo_set_line_width(cr, std::max(1.0, w * 0.01));
@@ -134,7 +128,7 @@ void Shoulders(cairo_t* cr, double w, double h, double cx, Rgb cloth, double top
 
 // What a person wears, by what he is (the row's label): the officers and the player in uniform,
 // everyone else in the clothes of his trade.
-enum class Outfit { Officer, Pilot, Pirate, Rogue, Barman, Trader, Crewman, Marine, Droid };
+enum class Outfit { Officer, Pilot, Hero, Pirate, Rogue, Barman, Trader, Crewman, Marine, Droid };
 
 Outfit OutfitOf(std::string_view label) {
   if (label.find("pilot") != std::string_view::npos || label.find("Pilot") != std::string_view::npos) return Outfit::Pilot;
@@ -148,16 +142,20 @@ Outfit OutfitOf(std::string_view label) {
   return Outfit::Officer;
 }
 
-// The plain outline of shoulders and chest, filled with cloth lit from the upper left.
-void Torso(cairo_t* cr, double w, double h, double cx, Rgb cloth, double top, double broad = 1.0) {
+// The plain outline of shoulders and chest, in cloth lit from the upper left: the weave of the
+// cloth, a highlight on the near shoulder, a rim of light along the lit edge, the shadow side.
+void Torso(cairo_t* cr, double w, double h, double cx, Rgb cloth, double top, double broad) {
   cairo_new_path(cr);
   cairo_move_to(cr, cx - w * 0.5 * broad, h);
   cairo_curve_to(cr, cx - w * 0.48 * broad, top + h * 0.06, cx - w * 0.32 * broad, top, cx - w * 0.1, top);
   cairo_line_to(cr, cx + w * 0.1, top);
   cairo_curve_to(cr, cx + w * 0.32 * broad, top, cx + w * 0.48 * broad, top + h * 0.06, cx + w * 0.5 * broad, h);
   cairo_close_path(cr);
-  LinearSource(cr, cx - w * 0.45, top, cx + w * 0.45, h, {{0, Mix(cloth, kWhite, 0.25)}, {0.55, cloth}, {1, Scale(cloth, 0.4)}});
-  cairo_fill(cr);
+  light::Fill(cr, cloth);
+  light::Weave(cr, std::max(2.0, w * 0.014), 0.07);
+  light::Highlight(cr, 0.2, 0.15, w * 0.18, 0.22);
+  light::Rim(cr, cloth, std::max(1.0, w * 0.012));
+  cairo_new_path(cr);
 }
 
 void Opening(cairo_t* cr, double cx, double top, double half, double depth, Rgb colour) {
@@ -185,6 +183,44 @@ void Clothes(cairo_t* cr, Outfit outfit, double w, double h, double cx, Rgb tint
       cairo_stroke(cr);
       cairo_arc(cr, cx - w * 0.36, top + h * 0.1, w * 0.05, 0, 2 * kPi);
       Source(cr, tint);
+      cairo_fill(cr);
+      break;
+    }
+    case Outfit::Hero: {  // the player's own flight jacket: charcoal and silver, no faction's colour
+      const Rgb charcoal{66, 69, 76}, silver{196, 200, 208};
+      Torso(cr, w, h, cx, charcoal, top, 1.02);
+      // Shoulder yokes in a darker panel, stitched to the body.
+      for (double side : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + side * w * 0.12, top);
+        cairo_curve_to(cr, cx + side * w * 0.3, top, cx + side * w * 0.45, top + h * 0.04, cx + side * w * 0.49, top + h * 0.14);
+        cairo_line_to(cr, cx + side * w * 0.16, top + h * 0.09);
+        cairo_close_path(cr);
+        light::Fill(cr, Scale(charcoal, 0.78), 0.6);
+        cairo_new_path(cr);
+        light::PanelLine(cr, cx + side * w * 0.16, top + h * 0.09, cx + side * w * 0.49, top + h * 0.14, std::max(0.6, lw * 0.7));
+      }
+      // A ribbed stand-up collar, the zip, the chest's wing patch in silver.
+      RoundedRect(cr, cx - w * 0.14, top - h * 0.02, w * 0.28, h * 0.065, h * 0.03);
+      light::Fill(cr, Rgb{44, 46, 52});
+      cairo_new_path(cr);
+      Source(cr, kBlack, 0.35);
+      cairo_set_line_width(cr, std::max(0.5, lw * 0.5));
+      for (double x = cx - w * 0.12; x < cx + w * 0.13; x += std::max(1.5, w * 0.02))
+        cairo_move_to(cr, x, top - h * 0.01), cairo_line_to(cr, x, top + h * 0.04);
+      cairo_stroke(cr);
+      Source(cr, silver);
+      cairo_set_line_width(cr, lw);
+      cairo_move_to(cr, cx + w * 0.02, top + h * 0.045), cairo_line_to(cr, cx + w * 0.02, h);
+      cairo_stroke(cr);
+      for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, cx - w * 0.27, top + h * 0.13);
+        cairo_curve_to(cr, cx - w * 0.27 + side * w * 0.04, top + h * 0.1, cx - w * 0.27 + side * w * 0.09, top + h * 0.1,
+                       cx - w * 0.27 + side * w * 0.11, top + h * 0.115);
+        cairo_line_to(cr, cx - w * 0.27 + side * w * 0.02, top + h * 0.14);
+        cairo_close_path(cr);
+      }
+      LinearSource(cr, 0, top + h * 0.1, 0, top + h * 0.15, {{0, kWhite}, {1, Scale(silver, 0.6)}});
       cairo_fill(cr);
       break;
     }
@@ -414,7 +450,9 @@ struct HeadPainter {
     Ellipse(cr, cx, cy, rx, ry);
     RadialSource(cr, cx, cy, r * 0.1, r * 1.1, {{0, Mix(f.skin, kWhite, 0.18)}, {0.7, f.skin}, {1, Scale(f.skin, 0.7)}},
                  cx - rx * 0.35, cy - ry * 0.35);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    light::Rim(cr, f.skin, lw * 0.9);  // the rim of light on the lit cheek, the shadow under the jaw
+    cairo_new_path(cr);
     // The shadow side of the face, the cheekbones and the light on the brow.
     cairo_save(cr);
     Ellipse(cr, cx, cy, rx, ry);
@@ -434,13 +472,28 @@ struct HeadPainter {
 
   // The beard, the moustache and the day's stubble.
   void Beard() const {
-    if (f.beard) {
+    if (f.beard) {  // a trimmed beard: a crisp edge, darker than the hair's sheen, its hairs drawn
+      const Rgb beard = Mix(Scale(f.hair, 0.7), Rgb{60, 45, 35}, Luminance(f.hair) > 0.3 && f.age < 70 ? 0.35 : 0.0);
       cairo_new_path(cr);
       cairo_arc(cr, cx, cy + ry * 0.05, rx * 0.98, 0.15, kPi - 0.15);
       cairo_arc_negative(cr, cx, cy + ry * 0.35, rx * 0.45, kPi - 0.3, 0.3);
       cairo_close_path(cr);
-      Source(cr, Scale(f.hair, 0.9), 0.92);
-      cairo_fill(cr);
+      LinearSource(cr, cx - rx, cy, cx + rx, cy + ry, {{0, Mix(beard, kWhite, 0.15)}, {1, Scale(beard, 0.65)}});
+      cairo_fill_preserve(cr);
+      cairo_save(cr);
+      cairo_clip_preserve(cr);
+      Source(cr, Scale(beard, 0.55), 0.8);
+      cairo_set_line_width(cr, std::max(0.5, r * 0.02));
+      for (int i = 0; i < 15; ++i) {
+        const double a = 0.25 + i * (kPi - 0.5) / 14, x = cx + std::cos(a) * rx * 0.85, y = cy + ry * 0.05 + std::sin(a) * ry * 0.85;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x - std::cos(a) * rx * 0.18, y - std::sin(a) * ry * 0.12);
+      }
+      cairo_stroke(cr);
+      cairo_restore(cr);
+      Source(cr, Scale(beard, 0.5), 0.9);
+      cairo_set_line_width(cr, std::max(0.6, r * 0.025));
+      cairo_stroke(cr);
       if (f.age >= 120) {  // grown long and white
         cairo_new_path(cr);
         cairo_move_to(cr, cx - rx * 0.75, cy + ry * 0.55);
@@ -458,13 +511,23 @@ struct HeadPainter {
       Source(cr, Scale(f.hair, 0.9));
       cairo_fill(cr);
     }
-    if (f.stubble) {
+    if (f.stubble) {  // a day's beard: a faint shade on the jaw, grained with dots of hair
       cairo_new_path(cr);
       cairo_arc(cr, cx, cy + ry * 0.05, rx * 0.97, 0.2, kPi - 0.2);
       cairo_arc_negative(cr, cx, cy + ry * 0.3, rx * 0.5, kPi - 0.35, 0.35);
       cairo_close_path(cr);
-      Source(cr, Scale(f.hair, 0.55), 0.55);
+      cairo_save(cr);
+      Source(cr, Scale(f.hair, 0.5), 0.22);
+      cairo_fill_preserve(cr);
+      cairo_clip(cr);
+      Scatter grain(std::uint32_t(f.skin.r) * 131 + std::uint32_t(f.age));
+      Source(cr, Scale(f.hair, 0.45), 0.55);
+      for (int i = 0; i < 90; ++i) {
+        cairo_rectangle(cr, cx + grain.Range(-rx, rx), cy + grain.Range(ry * 0.2, ry * 1.05), std::max(0.5, r * 0.018),
+                        std::max(0.5, r * 0.018));
+      }
       cairo_fill(cr);
+      cairo_restore(cr);
     }
   }
 
@@ -481,6 +544,7 @@ struct HeadPainter {
       cairo_close_path(cr);
       LinearSource(cr, cx - rx, cy - ry, cx + rx, cy, {{0, Mix(f.hair, kWhite, 0.2)}, {1, Scale(f.hair, 0.6)}});
       cairo_fill_preserve(cr);
+      light::Rim(cr, f.hair, lw * 0.8);
       // Strands and a sheen.
       cairo_save(cr);
       cairo_clip(cr);
@@ -653,11 +717,31 @@ struct HeadPainter {
 
 void Head(cairo_t* cr, const Face& f, double cx, double cy, double r) { HeadPainter(cr, f, cx, cy, r).Paint(); }
 
-void Droid(cairo_t* cr, double cx, double cy, double r) {
+// The droid's head on a ribbed neck that reaches down into its collar ring at `shoulders`.
+void Droid(cairo_t* cr, double cx, double cy, double r, double shoulders) {
   Rgb metal{170, 178, 190};
-  RoundedRect(cr, cx - r * 0.8, cy - r * 0.9, r * 1.6, r * 1.7, r * 0.5);
-  RadialSource(cr, cx, cy, 0, r * 1.3, {{0, Mix(metal, kWhite, 0.4)}, {1, Scale(metal, 0.45)}}, cx - r * 0.4, cy - r * 0.5);
+  const double neckTop = cy + r * 0.6, neckBottom = shoulders + r * 0.12;
+  cairo_rectangle(cr, cx - r * 0.3, neckTop, r * 0.6, neckBottom - neckTop);
+  LinearSource(cr, cx - r * 0.3, 0, cx + r * 0.3, 0, {{0, Scale(metal, 0.8)}, {0.3, Mix(metal, kWhite, 0.2)}, {1, Scale(metal, 0.35)}});
   cairo_fill(cr);
+  for (double y = neckTop + r * 0.12; y < neckBottom; y += r * 0.14) light::PanelLine(cr, cx - r * 0.3, y, cx + r * 0.3, y, std::max(0.8, r * 0.04));
+  Ellipse(cr, cx, shoulders + r * 0.1, r * 0.62, r * 0.2);  // the collar ring the neck turns in
+  light::Fill(cr, Scale(metal, 0.8));
+  light::Rim(cr, metal, std::max(1.0, r * 0.04));
+  cairo_new_path(cr);
+  Ellipse(cr, cx, shoulders + r * 0.08, r * 0.36, r * 0.1);
+  Source(cr, Rgb{20, 22, 28});
+  cairo_fill(cr);
+  cairo_rectangle(cr, cx - r * 0.3, neckTop + r * 0.3, r * 0.6, shoulders + r * 0.08 - neckTop - r * 0.3);
+  LinearSource(cr, cx - r * 0.3, 0, cx + r * 0.3, 0, {{0, Scale(metal, 0.7)}, {0.3, metal}, {1, Scale(metal, 0.3)}});
+  cairo_fill(cr);
+  RoundedRect(cr, cx - r * 0.8, cy - r * 0.9, r * 1.6, r * 1.7, r * 0.5);
+  light::Fill(cr, metal);
+  light::Highlight(cr, 0.25, 0.15, r * 0.5, 0.45);
+  light::Rim(cr, metal, std::max(1.0, r * 0.05));
+  cairo_new_path(cr);
+  light::PanelLine(cr, cx - r * 0.8, cy + r * 0.2, cx + r * 0.8, cy + r * 0.2, std::max(0.8, r * 0.03));
+  light::PanelLine(cr, cx, cy - r * 0.9, cx, cy - r * 0.3, std::max(0.8, r * 0.03));
   RoundedRect(cr, cx - r * 0.6, cy - r * 0.25, r * 1.2, r * 0.3, r * 0.15);
   Source(cr, Rgb{20, 20, 28});
   cairo_fill(cr);
@@ -678,7 +762,8 @@ void Droid(cairo_t* cr, double cx, double cy, double r) {
 void PaintPortrait(Context& k) {
   cairo_t* cr = k.cr();
   double w = k.w(), h = k.h(), cx = w / 2;
-  Rgb uniform = k.main();
+  // The player's own portraits stand in a neutral studio: whatever his faction, no colour of another.
+  Rgb uniform = k.s.Has("pilot") ? Rgb{118, 122, 132} : k.main();
   Face f = FaceOf(k);
   // The backdrop: a dark studio lit in the uniform's colour, with a ship's bridge lights or a window
   // onto space behind, and a vignette.
@@ -706,7 +791,7 @@ void PaintPortrait(Context& k) {
     cairo_stroke(cr);
   }
   double r = std::min(w * 0.28, h * 0.23), cy = h * 0.43;
-  const Outfit outfit = k.s.Has("droid") ? Outfit::Droid : OutfitOf(k.a.label);
+  const Outfit outfit = k.s.Has("droid") ? Outfit::Droid : k.s.Has("pilot") ? Outfit::Hero : OutfitOf(k.a.label);
   cairo_save(cr);
   cairo_translate(cr, cx, h);
   cairo_scale(cr, f.build, 1);
@@ -717,7 +802,7 @@ void PaintPortrait(Context& k) {
     Clothes(cr, outfit, w, h, cx, uniform, h * 0.72, f);
   cairo_restore(cr);
   if (outfit == Outfit::Droid) {
-    Droid(cr, cx, cy, r);
+    Droid(cr, cx, cy, r, h * 0.72);
   } else {
     Head(cr, f, cx, cy, r);
     Headgear(cr, outfit, f, cx, cy, r, uniform);
@@ -727,48 +812,165 @@ void PaintPortrait(Context& k) {
   cairo_paint(cr);
 }
 
-// A uniform jacket, front view: lapels, buttons, belt; the admiral's has gold trim and epaulettes.
+// A uniform jacket seen three-quarter from its wearer's left, as the personal status screen dresses
+// it: the collar tab with its rank patch by the neck on the left, the left shoulder running across
+// the top (where the shoulder board sits), the left breast below it (wings, ribbons, medals), the
+// sleeve on the right, the front edge and its buttons on the left. Drawn in a 300 x 300 frame and
+// scaled to the picture. The admiral's dress jacket adds gold trim, an epaulette and cuff braid,
+// and the award board on the wall behind; the women's cut is shaped by curved seams.
 void PaintUniform(Context& k) {
   cairo_t* cr = k.cr();
-  double w = k.w(), h = k.h(), cx = w / 2, waist = k.s.Has("fem") ? 0.28 : 0.34;
-  Rgb cloth = Scale(k.main(), 0.6);
-  LinearSource(cr, 0, 0, 0, h, {{0, Rgb{46, 50, 58}}, {1, Rgb{16, 18, 22}}});
+  const bool fem = k.s.Has("fem"), com = k.s.Has("com");
+  const Rgb cloth = Scale(k.main(), 0.6), facing = Mix(cloth, kWhite, 0.18), sleeve = Scale(cloth, 0.82);
+  LinearSource(cr, 0, 0, k.w(), k.h(), {{0, Rgb{50, 55, 64}}, {1, Rgb{14, 16, 20}}});
   cairo_paint(cr);
-  std::vector<Point> jacket{{cx - w * 0.45, h * 0.3},  {cx - w * 0.2, h * 0.12}, {cx + w * 0.2, h * 0.12},
-                            {cx + w * 0.45, h * 0.3},  {cx + w * 0.4, h * 0.62}, {cx + w * waist, h * 0.96},
-                            {cx - w * waist, h * 0.96}, {cx - w * 0.4, h * 0.62}};
-  PolygonPath(cr, jacket);
-  LinearSource(cr, cx - w * 0.45, 0, cx + w * 0.45, 0, {{0, Mix(cloth, kWhite, 0.2)}, {0.5, cloth}, {1, Scale(cloth, 0.5)}});
-  cairo_fill(cr);
-  PolygonPath(cr, {{cx - w * 0.1, h * 0.12}, {cx, h * 0.34}, {cx + w * 0.1, h * 0.12}});
-  Source(cr, Rgb{230, 232, 236});
-  cairo_fill(cr);
-  for (double side : {-1.0, 1.0}) {
-    PolygonPath(cr, {{cx + side * w * 0.1, h * 0.12}, {cx + side * w * 0.2, h * 0.12}, {cx + side * w * 0.12, h * 0.3},
-                     {cx, h * 0.45}});
-    Source(cr, Scale(cloth, 1.35));
-    cairo_fill(cr);
+  cairo_save(cr);
+  cairo_scale(cr, k.w() / 300.0, k.h() / 300.0);
+  // The wall behind: locker panels.
+  for (double x = 75; x < 300; x += 75) light::PanelLine(cr, x, 0, x, 300, 1.5);
+  if (com) {  // the award board on the wall, behind the plaque the screen hangs on it
+    RoundedRect(cr, 170, 2, 128, 62, 4);
+    light::Fill(cr, Rgb{70, 58, 40});
+    light::Rim(cr, Rgb{150, 120, 70}, 1.5);
+    cairo_new_path(cr);
   }
-  for (int i = 0; i < 4; ++i) {
-    double y = h * (0.52 + 0.1 * i);
-    cairo_arc(cr, cx, y, w * 0.014, 0, 2 * kPi);
-    RadialSource(cr, cx, y, 0, w * 0.014, {{0, Rgb{255, 240, 170}}, {1, Scale(kGold, 0.6)}}, cx - 1, y - 1);
-    cairo_fill(cr);
+  auto stitch = [&](std::initializer_list<Point> points, double alpha) {
+    const double dash[] = {2.5, 2};
+    cairo_save(cr);
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_line_width(cr, 0.9);
+    cairo_new_path(cr);
+    for (Point p : points) cairo_line_to(cr, p.x, p.y);
+    Source(cr, Mix(cloth, kWhite, 0.45), alpha);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  };
+  // The body: the shoulder line from the neck across to the shoulder's point, down to the hem.
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 96);
+  cairo_line_to(cr, 58, 30);
+  cairo_curve_to(cr, 120, 36, 200, 44, 262, 58);
+  cairo_curve_to(cr, 285, 64, 298, 80, 300, 110);
+  cairo_line_to(cr, 300, 300);
+  cairo_line_to(cr, 0, 300);
+  cairo_close_path(cr);
+  light::Fill(cr, cloth, 1.2);
+  light::Weave(cr, 3, 0.06);
+  light::Highlight(cr, 0.4, 0.1, 90, 0.18);  // the top of the shoulder catches the light
+  light::Rim(cr, cloth, 3);
+  cairo_new_path(cr);
+  // The shoulder seam and, for the women's cut, the curved seam over the breast.
+  light::PanelLine(cr, 62, 38, 250, 62, 1.2);
+  if (fem) {
+    cairo_move_to(cr, 120, 62);
+    cairo_curve_to(cr, 100, 140, 150, 240, 120, 300);
+    cairo_move_to(cr, 214, 70);
+    cairo_curve_to(cr, 230, 150, 200, 240, 215, 300);
+    Source(cr, kBlack, 0.4);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
   }
-  Source(cr, Scale(cloth, 0.45));
-  cairo_rectangle(cr, cx - w * 0.39, h * 0.8, w * 0.78, h * 0.04);
+  // The breast pocket's flap below the medals.
+  RoundedRect(cr, 92, 278, 100, 16, 3);
+  light::Fill(cr, Scale(cloth, 0.95), 0.6);
+  light::Rim(cr, cloth, 1.2);
+  cairo_new_path(cr);
+  stitch({{95, 292}, {189, 292}}, 0.5);
+  // The sleeve, in front of the body's side.
+  cairo_new_path(cr);
+  cairo_move_to(cr, 240, 58);
+  cairo_curve_to(cr, 272, 60, 296, 76, 300, 112);
+  cairo_line_to(cr, 300, 300);
+  cairo_line_to(cr, 238, 300);
+  cairo_curve_to(cr, 242, 230, 236, 150, 226, 104);
+  cairo_curve_to(cr, 222, 84, 228, 66, 240, 58);
+  cairo_close_path(cr);
+  light::Fill(cr, sleeve, 0.8);
+  light::Weave(cr, 3, 0.06);
+  light::Rim(cr, sleeve, 2.5);
+  cairo_new_path(cr);
+  light::PanelLine(cr, 228, 110, 238, 300, 1.2);  // the sleeve's fold
+  cairo_move_to(cr, 262, 120);
+  cairo_curve_to(cr, 268, 170, 262, 230, 268, 300);
+  Source(cr, kBlack, 0.25);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  if (com)  // gold braid round the cuff
+    for (double y : {262.0, 274.0}) {
+      cairo_move_to(cr, 240, y);
+      cairo_curve_to(cr, 260, y + 4, 285, y + 4, 300, y - 2);
+      LinearSource(cr, 240, 0, 300, 0, {{0, Rgb{255, 240, 170}}, {0.6, kGold}, {1, Rgb{140, 100, 25}}});
+      cairo_set_line_width(cr, 5);
+      cairo_stroke(cr);
+    }
+  // The neck's opening: the inside of the collar behind, in the cloth's shade, and the shirt's collar
+  // in front of it, folded down over the jacket's collar tab.
+  PolygonPath(cr, {{0, 0}, {58, 0}, {60, 32}, {0, 40}});
+  LinearSource(cr, 0, 0, 58, 40, {{0, Rgb{30, 32, 38}}, {1, Rgb{12, 13, 16}}});
   cairo_fill(cr);
-  if (k.s.Has("com")) {
-    PolygonPath(cr, jacket);
+  PolygonPath(cr, {{0, 4}, {52, 0}, {57, 15}, {0, 19}});
+  light::Fill(cr, Scale(cloth, 0.55), 0.5);
+  cairo_new_path(cr);
+  PolygonPath(cr, {{0, 19}, {57, 14}, {61, 30}, {0, 36}});
+  light::Fill(cr, Rgb{226, 228, 234});
+  light::Rim(cr, Rgb{226, 228, 234}, 1.5);
+  cairo_new_path(cr);
+  // The collar tab with the lapel below it, in the facing.
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, 34);
+  cairo_line_to(cr, 62, 28);
+  if (fem) {
+    cairo_curve_to(cr, 72, 60, 74, 96, 64, 116);
+    cairo_curve_to(cr, 50, 136, 20, 150, 0, 156);
+  } else {
+    cairo_line_to(cr, 68, 114);
+    cairo_line_to(cr, 40, 126);
+    cairo_line_to(cr, 20, 152);
+    cairo_line_to(cr, 0, 158);
+  }
+  cairo_close_path(cr);
+  light::Fill(cr, facing, 1.1);
+  light::Rim(cr, facing, 2);
+  if (com) {
     Source(cr, kGold);
     cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    for (double side : {-1.0, 1.0}) {
-      RoundedRect(cr, side < 0 ? cx - w * 0.45 : cx + w * 0.25, h * 0.2, w * 0.2, h * 0.06, 4);
-      Source(cr, kGold);
-      cairo_fill(cr);
-    }
+    cairo_stroke_preserve(cr);
   }
+  cairo_new_path(cr);
+  stitch({{4, 40}, {58, 34}, {63, 110}}, 0.45);
+  // The front edge and its buttons.
+  cairo_move_to(cr, 22, 152);
+  cairo_curve_to(cr, 30, 200, 28, 250, 34, 300);
+  Source(cr, com ? kGold : Scale(cloth, 0.4));
+  cairo_set_line_width(cr, com ? 2.5 : 1.6);
+  cairo_stroke(cr);
+  for (double y : {178.0, 222.0, 266.0}) {
+    const double x = 40 + (y - 178) * 0.04;
+    cairo_arc(cr, x + 1, y + 1.5, 4.6, 0, 2 * kPi);  // its shadow on the cloth
+    Source(cr, kBlack, 0.35);
+    cairo_fill(cr);
+    cairo_arc(cr, x, y, 4.5, 0, 2 * kPi);
+    RadialSource(cr, x, y, 0, 4.5, {{0, Rgb{255, 246, 200}}, {0.5, kGold}, {1, Rgb{120, 85, 20}}}, x - 1.6, y - 1.6);
+    cairo_fill(cr);
+  }
+  if (com) {  // the epaulette on the shoulder, its fringe hanging over the sleeve's top
+    cairo_save(cr);
+    cairo_translate(cr, 218, 76);
+    cairo_rotate(cr, 0.12);
+    for (int i = 0; i < 14; ++i) {
+      cairo_move_to(cr, -44 + i * 6.8, 8);
+      cairo_line_to(cr, -44 + i * 6.8 + 1, 30);
+    }
+    LinearSource(cr, 0, 8, 0, 30, {{0, Rgb{240, 210, 110}}, {1, Rgb{130, 90, 20}}});
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    RoundedRect(cr, -50, -14, 100, 26, 10);
+    light::Fill(cr, kGold, 1.3);
+    light::Rim(cr, kGold, 1.5);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+  }
+  cairo_restore(cr);
 }
 
 }  // namespace assetgen

@@ -31,11 +31,14 @@ Rgb Ramp(std::initializer_list<std::pair<double, Rgb>> stops, double v) {
 }
 
 // A sphere lit from the upper left, coloured by `surface` at each point of its (turned) surface;
-// the edge is anti-aliased by coverage.
+// the edge is anti-aliased by coverage. `tilt` leans the north pole towards the viewer and `lean`
+// turns it in the picture (negative: towards the upper left), so a polar cap shows as a cap.
 using Surface = std::function<Rgb(const Vec&)>;
-void Sphere(Context& k, double cx, double cy, double r, double turn, const Surface& surface, double ambient = 0.05) {
+void Sphere(Context& k, double cx, double cy, double r, double turn, const Surface& surface, double ambient = 0.05,
+            double tilt = 0, double lean = 0) {
   const Vec light{-0.8, -0.38, 0.46};
-  const double ct = std::cos(turn), st = std::sin(turn);
+  const double ct = std::cos(turn), st = std::sin(turn), cu = std::cos(tilt), su = std::sin(tilt), cl = std::cos(lean),
+               sl = std::sin(lean);
   k.c.Shade(int(cx - r - 1), int(cy - r - 1), int(cx + r + 2), int(cy + r + 2), [&](int x, int y, Rgb old) {
     double dx = (x + 0.5 - cx) / r, dy = (y + 0.5 - cy) / r, d = std::hypot(dx, dy);
     double cover = std::clamp((1 - d) * r + 0.5, 0.0, 1.0);
@@ -43,7 +46,9 @@ void Sphere(Context& k, double cx, double cy, double r, double turn, const Surfa
     double dz = std::sqrt(std::max(0.0, 1 - std::min(1.0, d * d)));
     double lambert = dx * light.x + dy * light.y + dz * light.z;
     double lit = ambient + (1 - ambient) * Smooth(-0.06, 0.4, lambert) * (0.75 + 0.25 * dz);
-    Vec p{dx * ct + dz * st, dy, -dx * st + dz * ct};
+    const double lx = dx * cl + dy * sl, ly = -dx * sl + dy * cl;  // the pole's lean, then its tilt
+    const double ty = ly * cu - dz * su, tz = ly * su + dz * cu;
+    Vec p{lx * ct + tz * st, ty, -lx * st + tz * ct};
     return Mix(old, Scale(surface(p), lit), cover);
   });
 }
@@ -171,7 +176,10 @@ Surface SurfaceOf(Body body, std::uint32_t seed, Rgb tint, bool small = false) {
         double low = air->Fractal(p.x * 1.3, p.y * 1.3, p.z * 1.3, 3);
         c = Mix(c, Scale(rust[0], 0.7), Smooth(lowland, lowland + 0.1, low) * 0.75);
         c = Scale(c, craters->Shade(p));
-        if (caps && std::fabs(p.y) > 0.82) c = Mix(c, Rgb{240, 225, 215}, 0.85);
+        if (caps) {  // frost round each pole, its edge frayed by the ground beneath
+          const double edge = std::fabs(p.y) + land->Fractal(p.x * 5, p.y * 5, p.z * 5, 3) * 0.045;
+          c = Mix(c, Rgb{228, 218, 210}, Smooth(0.89, 0.92, edge) * 0.85);
+        }
         return c;
       };
     }
@@ -366,7 +374,10 @@ void PaintPlanet(Context& k) {
     Body body = BodyOf(k.s);
     if (k.s.Has("ring")) Rings(k, cx, cy, r, false);
     // A small picture lights the night side a little more, so the whole disc reads as a ball.
-    Sphere(k, cx, cy, r, (seed % 628) / 100.0, SurfaceOf(body, seed, k.main(), !large), large ? 0.05 : 0.16);
+    // The red worlds' poles lean towards the viewer and the light, so their caps sit on the day side.
+    const bool leaning = body == Body::Mars;
+    Sphere(k, cx, cy, r, (seed % 628) / 100.0, SurfaceOf(body, seed, k.main(), !large), large ? 0.05 : 0.16,
+           leaning ? 0.5 : 0.0, leaning ? -0.4 : 0.0);
     if (Rgb air = AirOf(body); air != kBlack) Atmosphere(k, cx, cy, r, air);
     else if (!large) Limb(k, cx, cy, r, body == Body::Dark ? Rgb{200, 90, 40} : Rgb{150, 150, 160});
     if (k.s.Has("ring")) Rings(k, cx, cy, r, true);
@@ -375,20 +386,200 @@ void PaintPlanet(Context& k) {
 
 namespace {
 
-// A white escape capsule `length` long, turned by `turn`, with a window and a red beacon behind.
-void Lifepod(cairo_t* cr, double cx, double cy, double length, double turn) {
-  const double r = length / 2;
+// An escape capsule `size` tall, tilted by `turn`: a bell-shaped hull in white and rescue orange
+// over a dark heat shield, a porthole with a survivor's helmet in it, panel lines, manoeuvring jets
+// and a red beacon sending rings of signal.
+void Lifepod(cairo_t* cr, double cx, double cy, double size, double turn) {
+  const double u = size / 100;  // drawn in a frame 100 units tall
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, turn);
-  RoundedRect(cr, -r, -r * 0.45, 2 * r, r * 0.9, r * 0.45);
-  LinearSource(cr, 0, -r * 0.45, 0, r * 0.45, {{0, Rgb{250, 250, 255}}, {1, Rgb{120, 125, 140}}});
+  cairo_scale(cr, u, u);
+  const Rgb hull{232, 234, 238}, orange{235, 120, 35};
+  // The beacon's signal rings above the nose.
+  cairo_set_line_width(cr, 2.5);
+  for (int i = 1; i <= 3; ++i) {
+    cairo_arc(cr, 0, -50, 8 + i * 9, kPi * 1.2, kPi * 1.8);
+    Source(cr, Rgb{255, 90, 70}, 0.75 - i * 0.2);
+    cairo_stroke(cr);
+  }
+  // The heat shield under the hull.
+  cairo_new_path(cr);
+  cairo_move_to(cr, -40, 30);
+  cairo_curve_to(cr, -30, 48, 30, 48, 40, 30);
+  cairo_close_path(cr);
+  light::Fill(cr, Rgb{70, 62, 58});
+  light::Rim(cr, Rgb{120, 100, 90}, 1.5);
+  cairo_new_path(cr);
+  // The hull: a bell from the nose to the shield.
+  auto bell = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, -12, -42);
+    cairo_line_to(cr, 12, -42);
+    cairo_curve_to(cr, 22, -20, 34, 6, 42, 32);
+    cairo_line_to(cr, -42, 32);
+    cairo_curve_to(cr, -34, 6, -22, -20, -12, -42);
+    cairo_close_path(cr);
+  };
+  bell();
+  light::Fill(cr, hull, 0.8);
+  light::Highlight(cr, 0.3, 0.3, 26, 0.5);
+  cairo_save(cr);
+  cairo_clip(cr);
+  cairo_rectangle(cr, -50, 14, 100, 9);  // the rescue band
+  LinearSource(cr, -42, 0, 42, 0, {{0, Mix(orange, kWhite, 0.25)}, {0.6, orange}, {1, Scale(orange, 0.5)}});
   cairo_fill(cr);
-  Source(cr, Rgb{60, 140, 220});
-  cairo_arc(cr, r * 0.45, 0, r * 0.22, 0, 2 * kPi);
-  cairo_fill(cr);
+  for (double x : {-24.0, 0.0, 24.0}) light::PanelLine(cr, x * 0.5, -40, x, 32, 1.2);
+  light::PanelLine(cr, -30, -8, 30, -8, 1.2);
   cairo_restore(cr);
-  Glow(cr, cx - r * 0.85 * std::cos(turn), cy - r * 0.85 * std::sin(turn), r * 0.6, Rgb{255, 70, 50}, 1.2);
+  bell();
+  light::Rim(cr, hull, 2.5);
+  cairo_new_path(cr);
+  // The porthole and the survivor's helmet behind it.
+  cairo_arc(cr, 0, -14, 12, 0, 2 * kPi);
+  light::Fill(cr, Rgb{150, 155, 165});
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, -14, 9, 0, 2 * kPi);
+  RadialSource(cr, 0, -14, 0, 9, {{0, Rgb{40, 70, 110}}, {1, Rgb{8, 14, 30}}});
+  cairo_fill(cr);
+  cairo_arc(cr, 1, -12, 5.5, 0, 2 * kPi);
+  light::Fill(cr, Rgb{225, 228, 232});
+  cairo_new_path(cr);
+  RoundedRect(cr, -3, -15, 8, 4, 2);
+  Source(cr, Rgb{230, 160, 40});  // the helmet's visor
+  cairo_fill(cr);
+  cairo_arc(cr, -3, -18, 4, kPi * 1.1, kPi * 1.6);  // the glass's glint
+  Source(cr, kWhite, 0.8);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  // Jets on the flanks, the beacon on the nose.
+  for (double side : {-1.0, 1.0}) {
+    cairo_rectangle(cr, side * 36 - 4, 18, 8, 8);
+    Source(cr, Rgb{80, 84, 92});
+    cairo_fill(cr);
+  }
+  RoundedRect(cr, -6, -50, 12, 9, 3);
+  light::Fill(cr, Rgb{180, 60, 50});
+  cairo_new_path(cr);
+  cairo_restore(cr);
+  const double bx = cx + std::sin(turn) * 46 * u, by = cy - std::cos(turn) * 46 * u;
+  Glow(cr, bx, by, 16 * u, Rgb{255, 70, 50}, 1.2);
+}
+
+// An open strongbox heaped with gold: coins, ingots and gems spilling over its front, the lid thrown
+// back, all lit from the upper left; `size` wide, standing on its base at (cx, cy).
+void Treasure(cairo_t* cr, double cx, double cy, double size, Scatter& s) {
+  const double u = size / 100;
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, u, u);
+  const Rgb box{110, 84, 56}, band{170, 160, 150};
+  Glow(cr, 0, -40, 60, kAmber, 0.6);
+  // The lid, thrown back.
+  PolygonPath(cr, {{-44, -38}, {44, -38}, {38, -70}, {-38, -70}});
+  light::Fill(cr, Scale(box, 0.8));
+  light::Rim(cr, box, 2);
+  cairo_new_path(cr);
+  PolygonPath(cr, {{-40, -42}, {40, -42}, {35, -66}, {-35, -66}});
+  Source(cr, Scale(box, 0.4));  // its dark inside
+  cairo_fill(cr);
+  // The gold heaped in the box: coins as lit discs, then ingots, then gems.
+  auto coin = [&](double x, double y, double r) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1, 0.55);
+    cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+    cairo_restore(cr);
+    RadialSource(cr, x, y, 0, r, {{0, Rgb{255, 240, 160}}, {0.7, kGold}, {1, Rgb{130, 90, 20}}}, x - r * 0.4, y - r * 0.3);
+    cairo_fill(cr);
+  };
+  for (int i = 0; i < 40; ++i) {
+    const double a = s.Range(-1, 1);
+    coin(a * 40, -30 - (1 - a * a) * 16 + s.Range(0, 10), 7);
+  }
+  for (double x : {-18.0, 10.0}) {  // gold ingots
+    PolygonPath(cr, {{x - 12, -38}, {x + 12, -38}, {x + 9, -46}, {x - 9, -46}});
+    light::Fill(cr, kGold, 1.4);
+    light::Rim(cr, kGold, 1);
+    cairo_new_path(cr);
+  }
+  const Rgb gems[] = {{220, 40, 60}, {60, 200, 120}, {70, 140, 255}};
+  for (int i = 0; i < 3; ++i) {
+    const double x = -26 + i * 24, y = -44 + (i % 2) * 6;
+    PolygonPath(cr, {{x, y - 6}, {x + 6, y}, {x, y + 6}, {x - 6, y}});
+    light::Fill(cr, gems[i], 1.5);
+    cairo_new_path(cr);
+    Glow(cr, x - 2, y - 2, 5, kWhite, 0.6);
+  }
+  // The box's front with its metal bands and lock.
+  cairo_rectangle(cr, -46, -38, 92, 40);
+  light::Fill(cr, box);
+  light::Weave(cr, 4, 0.08);
+  light::Rim(cr, box, 2);
+  cairo_new_path(cr);
+  for (double x : {-36.0, 28.0}) {
+    cairo_rectangle(cr, x, -38, 8, 40);
+    light::Fill(cr, band, 1.2);
+    cairo_new_path(cr);
+  }
+  RoundedRect(cr, -7, -30, 14, 14, 2);
+  light::Fill(cr, kGold, 1.2);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, -24, 2, 0, 2 * kPi);
+  Source(cr, Rgb{40, 30, 10});
+  cairo_fill(cr);
+  // Coins spilled in front of it.
+  for (int i = 0; i < 9; ++i) coin(s.Range(-50, 50), s.Range(-2, 10), 6);
+  cairo_restore(cr);
+}
+
+// An alien relic: a ring of dark carved stone, its glyphs glowing, turning round a violet crystal
+// that floats at its heart; `size` across.
+void Artifact(cairo_t* cr, double cx, double cy, double size) {
+  const double u = size / 100;
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, u, u);
+  const Rgb stone{78, 84, 96}, glow{180, 110, 255};
+  Glow(cr, 0, 0, 60, glow, 0.7);
+  auto ring = [&](double from, double to) {  // the ring's half behind or in front of the crystal
+    cairo_save(cr);
+    cairo_scale(cr, 1, 0.42);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, 48, from, to);
+    cairo_arc_negative(cr, 0, 0, 34, to, from);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    light::Fill(cr, stone, 1.2);
+    light::Rim(cr, stone, 1.5);
+    cairo_new_path(cr);
+    for (int i = 0; i < 9; ++i) {  // glyphs cut in its face
+      const double a = from + (to - from) * (i + 0.5) / 9, x = std::cos(a) * 41, y = std::sin(a) * 41 * 0.42;
+      cairo_move_to(cr, x - 2, y - 1.5);
+      cairo_line_to(cr, x + 2, y - 1.5);
+      cairo_move_to(cr, x, y - 1.5);
+      cairo_line_to(cr, x + (i % 2 ? 2 : -2), y + 1.5);
+    }
+    Source(cr, Mix(glow, kWhite, 0.4));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+  };
+  ring(kPi, 2 * kPi);
+  // The crystal: two facetted pyramids, lit from the upper left.
+  const std::vector<Point> facets[] = {
+      {{0, -46}, {-16, 0}, {0, 8}}, {{0, -46}, {0, 8}, {16, 0}}, {{-16, 0}, {0, 40}, {0, 8}}, {{0, 8}, {0, 40}, {16, 0}}};
+  const double shades[] = {1.35, 0.85, 0.9, 0.5};
+  for (int i = 0; i < 4; ++i) {
+    PolygonPath(cr, facets[i]);
+    Source(cr, Scale(Rgb{160, 90, 230}, shades[i]));
+    cairo_fill(cr);
+  }
+  PolygonPath(cr, {{0, -46}, {-16, 0}, {0, 40}, {16, 0}});
+  light::Rim(cr, Rgb{230, 200, 255}, 1.5);
+  cairo_new_path(cr);
+  Glow(cr, -4, -14, 12, Rgb{240, 220, 255}, 0.8);
+  ring(0, kPi);
+  cairo_restore(cr);
 }
 
 }  // namespace
@@ -398,26 +589,17 @@ void PaintFind(Context& k) {
   cairo_t* cr = k.cr();
   double w = k.w(), h = k.h(), cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.36;
   k.c.Transform([](Rgb) { return Rgb{3, 4, 10}; });
-  if (k.s.Has("pod")) {  // a white capsule with a blinking beacon
-    Lifepod(cr, cx, cy, 2 * r, -0.5);
-  } else if (k.s.Has("chest")) {  // a gold-banded cargo crate
-    RoundedRect(cr, cx - r, cy - r * 0.7, 2 * r, r * 1.5, 2);
-    LinearSource(cr, 0, cy - r * 0.7, 0, cy + r * 0.8, {{0, Rgb{150, 110, 60}}, {1, Rgb{80, 55, 30}}});
-    cairo_fill(cr);
-    Source(cr, kGold);
-    cairo_rectangle(cr, cx - r, cy - r * 0.2, 2 * r, std::max(1.5, r * 0.2));
-    cairo_rectangle(cr, cx - r * 0.12, cy - r * 0.7, r * 0.24, r * 1.5);
-    cairo_fill(cr);
-    Glow(cr, cx, cy - r * 0.1, r * 0.8, kGold, 0.6);
+  if (k.s.Has("pod")) {  // the escape capsule of the life pod's scene, its beacon lit
+    Lifepod(cr, cx, cy + r * 0.3, 1.9 * r, -0.35);
+  } else if (k.s.Has("chest")) {  // the open strongbox of the treasure's scene
+    Scatter coins = k.scatter(0xc015);
+    Treasure(cr, cx, cy + r * 0.7, 2.2 * r, coins);
   } else if (k.s.Has("ghost")) {  // the derelict warship of the ghost-ship scene, in its green haze
     Glow(cr, cx, cy, std::min(k.w(), k.h()) * 0.5, Rgb{60, 200, 120}, 0.55);
     DrawSceneShip(cr, "Corsair", "Pirate_", cx, cy, r * 2.3, 0.7, true);
     Glow(cr, cx - r * 0.2, cy - r * 0.3, r * 0.35, Rgb{140, 255, 180}, 0.8);
-  } else if (k.s.Has("artifact")) {  // a violet crystal with a glow
-    Glow(cr, cx, cy, r * 1.4, Rgb{170, 90, 255}, 0.9);
-    PolygonPath(cr, {{cx, cy - r * 1.1}, {cx + r * 0.55, cy - r * 0.1}, {cx, cy + r * 1.1}, {cx - r * 0.55, cy - r * 0.1}});
-    LinearSource(cr, cx - r, 0, cx + r, 0, {{0, Rgb{240, 200, 255}}, {0.5, Rgb{170, 90, 240}}, {1, Rgb{70, 20, 120}}});
-    cairo_fill(cr);
+  } else if (k.s.Has("artifact")) {  // the ringed crystal of the alien artifact's scene
+    Artifact(cr, cx, cy, 2.6 * r);
   } else {  // secret data: a data chip with gold contacts
     RoundedRect(cr, cx - r * 0.8, cy - r * 0.8, r * 1.6, r * 1.6, 2);
     LinearSource(cr, 0, cy - r, 0, cy + r, {{0, Rgb{60, 120, 220}}, {1, Rgb{20, 45, 110}}});
@@ -516,18 +698,9 @@ void PaintScene(Context& k) {
     cairo_set_line_width(cr, 1);
     cairo_arc(cr, w * 0.5, h * 0.45, h * 0.36, 0, 2 * kPi);
     cairo_stroke(cr);
-  } else if (k.s.Has("treasure")) {  // stacked credit chips in a warm light
-    Glow(cr, w * 0.5, h * 0.6, w * 0.6, kAmber, 0.5);
-    for (int i = 0; i < 26; ++i) {
-      double x = w * s.Range(0.2, 0.8), y = h * (0.85 - 0.5 * std::pow(s.Unit(), 1.5)), rr = w * 0.07;
-      cairo_save(cr);
-      cairo_translate(cr, x, y);
-      cairo_scale(cr, 1, 0.45);
-      cairo_arc(cr, 0, 0, rr, 0, 2 * kPi);
-      cairo_restore(cr);
-      RadialSource(cr, x, y, 0, rr, {{0, Rgb{255, 235, 150}}, {0.8, kGold}, {1, Rgb{140, 95, 20}}}, x - rr * 0.3, y - rr * 0.2);
-      cairo_fill(cr);
-    }
+  } else if (k.s.Has("treasure")) {  // an open strongbox of gold on a drifting rock
+    Rock(cr, s, w * 0.5, h * 0.86, w * 0.42, Rgb{92, 84, 78});
+    Treasure(cr, w * 0.5, h * 0.8, w * 0.68, s);
   } else if (k.s.Has("ghost")) {  // a derelict warship adrift in a green haze, dead and torn open
     Glow(cr, w * 0.5, h * 0.52, w * 0.62, Rgb{60, 180, 120}, 0.45);
     Glow(cr, w * 0.9, h * 0.1, w * 0.3, Rgb{200, 220, 210}, 0.25);
@@ -535,14 +708,11 @@ void PaintScene(Context& k) {
     for (int i = 0; i < 9; ++i)  // wreckage drifting away from it
       Rock(cr, s, w * s.Range(0.15, 0.9), h * s.Range(0.15, 0.9), w * s.Range(0.008, 0.02), Rgb{80, 95, 88});
     Glow(cr, w * 0.42, h * 0.4, w * 0.05, Rgb{120, 255, 170}, 0.6);  // a last light still burning aboard
-  } else if (k.s.Has("pod")) {
+  } else if (k.s.Has("pod")) {  // an escape capsule adrift above a world, its beacon calling
     planet(w * 0.15, h * 1.05, h * 0.5, t, "earth");
-    Lifepod(cr, w * 0.55, h * 0.45, w * 0.4, -0.4);
-  } else if (k.s.Has("artifact")) {
-    Glow(cr, w * 0.5, h * 0.5, w * 0.55, Rgb{170, 90, 255}, 0.7);
-    PolygonPath(cr, {{w * 0.5, h * 0.12}, {w * 0.66, h * 0.5}, {w * 0.5, h * 0.88}, {w * 0.34, h * 0.5}});
-    LinearSource(cr, w * 0.3, 0, w * 0.7, 0, {{0, Rgb{245, 215, 255}}, {0.5, Rgb{160, 80, 235}}, {1, Rgb{60, 15, 110}}});
-    cairo_fill(cr);
+    Lifepod(cr, w * 0.58, h * 0.5, h * 0.62, 0.35);
+  } else if (k.s.Has("artifact")) {  // an alien relic turning in the dark
+    Artifact(cr, w * 0.5, h * 0.5, w * 0.8);
   } else if (k.s.Has("fleet")) {  // a hostile battle line coming in: a battleship, cruisers, fighters
     Glow(cr, w * 0.75, h * 0.3, w * 0.6, Rgb{200, 40, 30}, 0.4);
     Glow(cr, w * 0.95, h * 0.05, w * 0.25, Rgb{255, 230, 200}, 0.35);
