@@ -377,25 +377,39 @@ TEST_F(TutorialTest, TheProfessionScreenLetsOnlyAPirateContinue) {
   screens::GameForm<screens::ProfessionSelectionScreen>().OnContinueClick();
 }
 
-TEST_F(TutorialTest, SavingInTheFirstSlotAndClosingLeadBackToTheGame) {
-  screens::BeginTutorialStep(Step::SaveIntoSlot);
-  screens::GameForm<screens::SaveLoadScreen>().ShowSaveSlotNames();
-  WhenIdle({
-      [] {
-        ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>("SaveButton1"));
-      },
-      [] { Answer("NoLabel"); },  // "Really save?": the step moved on already
-      [] {
-        EXPECT_EQ(state::TutorialStep, 30);
-        EXPECT_TRUE(ArrowBlinking("SaveLoad"));
-        ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>("CloseButton"));
-      },
-  });
-  screens::GameForm<screens::SaveLoadScreen>().ShowModal();
-  EXPECT_EQ(state::TutorialStep, 28);
-  EXPECT_EQ(Guidance(), (std::vector<std::string>{"TravelScreen panel", "TravelScreen arrow"}));
-  EXPECT_EQ(screens::GameForm<screens::TravelScreenForm>().Get<Label>("TutorialText1").Caption(),
-            "Good. Now let´s close this screen again.");
+// The step asks for the first slot, but a save into any slot moves it on just the same: the
+// pointer goes to Close, and closing leads back to the options panel with its guidance.
+TEST_F(TutorialTest, SavingInAnySlotAndClosingLeadBackToTheGame) {
+  for (const int slot : {1, 2, 4}) {
+    SCOPED_TRACE("slot " + std::to_string(slot));
+    screens::BeginTutorialStep(Step::SaveIntoSlot);
+    screens::GameForm<screens::SaveLoadScreen>().ShowSaveSlotNames();
+    WhenIdle({
+        [slot] {
+          ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>(
+              "SaveButton" + std::to_string(slot)));
+        },
+        [] { Answer("NoLabel"); },  // "Really save?": the step moved on already
+        [] {
+          EXPECT_EQ(state::TutorialStep, 30);
+          EXPECT_EQ(Guidance(), std::vector<std::string>{"SaveLoad arrow"});
+          const platform::Form& saveLoad = screens::GameForm<screens::SaveLoadScreen>();
+          const platform::Rect arrow = saveLoad.Get<platform::Image>("TutorialArrow").ScreenRect();
+          const platform::Rect close = saveLoad.Find("CloseButton")->ScreenRect();
+          EXPECT_TRUE(arrow.x == close.x + close.w + 2 || arrow.x + arrow.w + 2 == close.x ||
+                      arrow.y + arrow.h + 2 == close.y || close.y + close.h + 2 == arrow.y)
+              << "the pointer stands beside Close";
+          ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>("CloseButton"));
+        },
+    });
+    screens::GameForm<screens::SaveLoadScreen>().ShowModal();
+    EXPECT_EQ(state::TutorialStep, 28);
+    EXPECT_EQ(Guidance(), (std::vector<std::string>{"TravelScreen panel", "TravelScreen arrow"}));
+    EXPECT_EQ(screens::GameForm<screens::TravelScreenForm>().Get<Label>("TutorialText1").Caption(),
+              "Good. Now let´s close this screen again.");
+    EXPECT_EQ(screens::GameForm<screens::TravelScreenForm>().Get<Label>("TutorialText2").Caption(),
+              "Click on \"Return to game\".");
+  }
 }
 
 TEST_F(TutorialTest, TheScreensButtonsMoveTheTutorialOnOnlyAtTheirSteps) {
