@@ -475,6 +475,45 @@ TEST_F(TutorialTest, StartingTheTutorialAgainBeginsOnTheFactionScreen) {
   EXPECT_TRUE(Guidance().empty());
 }
 
+// The faction screen and the mission board keep the texts an earlier game left on them until they
+// show their own; a later start of the tutorial places their panels as the first did: beside the
+// screen (which widens for it), clear of the faction's name and history and of the board's
+// details, whatever those hold.
+TEST_F(TutorialTest, EveryStartOfTheTutorialPlacesItsPanelsAlike) {
+  auto& faction = screens::GameForm<screens::FactionSelectionScreen>();
+  auto& board = screens::GameForm<screens::MissionBoardScreen>();
+  struct Placed {
+    platform::Rect factionPanel, boardPanel;
+    int factionWidth, boardWidth;
+    bool operator==(const Placed&) const = default;
+  };
+  auto start = [&] {
+    screens::StartTutorial();
+    Placed p{faction.Get<Panel>("TutorialPanel").Bounds(), {}, faction.Width(), 0};
+    screens::BeginTutorialStep(Step::PickMission);
+    p.boardPanel = board.Get<Panel>("TutorialPanel").Bounds();
+    p.boardWidth = board.Width();
+    return p;
+  };
+  // A first start, the screens' texts empty.
+  for (const char* name : {"FactionName", "Judgement", "FirstQuote", "FirstQuoteSource", "SecondQuote",
+                           "SecondQuoteSource", "FirstParagraph", "SecondParagraph", "ThirdParagraph"})
+    faction.Get<Label>(name).SetCaption("");
+  for (const char* name : {"DetailHeading", "Briefing", "ValueCaption", "Value", "Reward", "Location"})
+    board.Get<Label>(name).SetCaption("");
+  const Placed first = start();
+  EXPECT_GE(first.factionPanel.x, 800) << "beside the faction screen";
+  EXPECT_GE(first.boardPanel.x, 741) << "beside the board";
+  // Later starts, after a game that showed another faction and the board's details.
+  for (const Faction shown : {kFactionSyndicate, kFactionFederation}) {
+    SCOPED_TRACE(state::Stored(shown));
+    faction.ShowFactionInfo(shown);
+    board.Open();
+    screens::StopTutorial();
+    EXPECT_EQ(start(), first);
+  }
+}
+
 // What a form shows besides `target`, as a player sees it: the texts of its captions, the pictures
 // the player clicks and its buttons, not the frames, panels, bars and backdrops they stand on.
 std::vector<std::pair<std::string, platform::Rect>> ControlsBesides(const platform::Form& form,
