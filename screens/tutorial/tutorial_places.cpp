@@ -129,7 +129,7 @@ const PlacesRow kPlaces[] = {
      .keepClear = "StarDate Body* SpaceFind* ControlFrame"},
     {.step = Step::FlyToSun, .panelOn = Travel, .place = At, .left = 16, .top = kTravelPanelTop,
      .arrowOn = Travel, .arrowAt = "Body1", .side = Right,
-     .keepClear = "StarDate Body* SpaceFind* MissionMarker MissionPanel ControlFrame"},
+     .keepClear = "StarDate NewsLine* Body* SpaceFind* MissionMarker MissionPanel ControlFrame"},
     {.step = Step::FireMissiles, .panelOn = ShipCombat, .place = At, .left = kCombatUpperLeft,
      .top = kCombatUpperTop, .minimizedLeft = kCombatUpperLeft, .minimizedTop = kCombatUpperTop,
      .arrowOn = ShipCombat, .arrowAtAbility = "Fire missiles", .side = Above,
