@@ -46,7 +46,8 @@ struct PlacesRow {
   const char* arrowOnward = "";
   ArrowSide onwardSide = ArrowSide::Above;
   // What the words name, for the panel to leave free: names separated by spaces; "{T}" stands
-  // for the tutorial body's number, a name ending in "*" for every visible control so named.
+  // for the tutorial body's number, a name ending in "*" for every visible control so named, a
+  // name in brackets for the control's whole box, whatever text it holds.
   const char* keepClear = "";
   // What it leaves free too where there is room, written the same way.
   const char* ratherClear = "";
@@ -268,7 +269,6 @@ TutorialPlaces PlacesOfTutorialStep(Step step) {
   p.ratherClear = split(row->ratherClear);
   return p;
 }
-
 
 // ---- Where the guidance goes ---------------------------------------------------------------------
 

@@ -50,7 +50,8 @@ struct TutorialPlaces {
   bool arrowShownAtOnce = true;
   // What the step's words name, which the panel leaves free besides the arrow and its control:
   // controls of the panel's screen by name, or a whole screen by its form's name; a name ending
-  // in "*" stands for every visible control so named.
+  // in "*" stands for every visible control so named, "[Name]" for the control's whole box
+  // (whatever text it holds now).
   std::vector<std::string> keepClear;
   // What the panel leaves free too where there is room for it: what the step's words do not name
   // but the player may like to see (the map beside the trade window, the control panel).
