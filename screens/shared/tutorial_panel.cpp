@@ -13,7 +13,7 @@ namespace screens {
 
 namespace {
 
-// The panel's distance from the edge of the screen it stands beside.
+// The panel's distance from the edges of its form.
 constexpr int kEdge = 8;
 
 // The helpers alive now: every screen's panel and arrow, for HideAllTutorialGuidance.
