@@ -438,7 +438,7 @@ TutorialMove TutorialMoveFor(TutorialEvent event) {
       return firstTurn ? TutorialMove{.ends = {Step::ActivateDiscipline, Step::EndFirstTurn},
                                       .begins = Step::InterceptMissile}
                        : TutorialMove{};
-    case TutorialEvent::SavedIntoFirstSlot: return from(Step::SaveIntoSlot, Step::CloseSaveLoad);
+    case TutorialEvent::GameSaved: return from(Step::SaveIntoSlot, Step::CloseSaveLoad);
     case TutorialEvent::SaveLoadClosed: return from(Step::CloseSaveLoad, Step::ReturnToGame);
     case TutorialEvent::OptionsPanelClosed:
       // From the galaxy map's step on, "Return to game" leads on to the ship status.

@@ -79,7 +79,7 @@ enum class TutorialEvent {
   EcmUsed,
   TurnEnded,
   RoundStarted,
-  SavedIntoFirstSlot,
+  GameSaved,  // "Save" on the save and load screen, into any slot
   SaveLoadClosed,
   OptionsPanelClosed,  // "Return to game"
   SkillsBrowsed,

@@ -76,8 +76,8 @@ void SaveLoadScreen::OnSaveClick(Sender sender) {
   audio::PlayButtonSound();
   const int slot = sender.sender.Tag();
   if (!IsSlot(slot)) return;
-  // The tutorial's saving step points at the first slot.
-  if (slot == 1) rules::FollowTutorial(rules_, rules::TutorialEvent::SavedIntoFirstSlot);
+  // The tutorial's saving step points at the first slot, but a save into any slot does.
+  rules::FollowTutorial(rules_, rules::TutorialEvent::GameSaved);
   if (GameIsRunning())
     SaveGame(slot);
   else

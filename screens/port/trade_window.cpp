@@ -9,6 +9,7 @@
 #include "rules/trade.h"
 #include "rules/tutorial.h"
 #include "screens/shared/doors.h"
+#include "screens/tutorial/tutorial.h"
 #include "state/goods.h"
 #include "state/variables.h"
 
@@ -163,7 +164,7 @@ void TradeWindowScreen::OnGoodClick(Sender sender) {
   // While the tutorial asks for Supplies, the next click after them is Buy.
   if (good == kGoodSupplies &&
       !rules::TutorialAllows(rules::TutorialAction::BuyOtherGoodThanSupplies)) {
-    tutorialArrow_.MoveTo("BuyButton", ArrowSide::Above);
+    MoveTutorialArrowOnward();
   }
   Refresh();
 }

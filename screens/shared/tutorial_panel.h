@@ -4,8 +4,10 @@
 // - TutorialPanel: the message panel (topic "Tutorial", the step's text, "How to continue:", what
 //   to do, "Minimize" and "Cancel tutorial") and its minimised twin with "Show tutorial".
 // - TutorialArrow: the blinking pointer beside the control to press, pointing at it, with its
-//   1000 ms timer; each tick shows or hides it while the tutorial runs. It sits on the side of the
-//   control the step asks for unless another control or the screen's edge is in the way there.
+//   1000 ms timer; each tick shows or hides it while the tutorial runs.
+//
+// These are the guidance's pieces only: they show where they are told. Where a step's panel and
+// pointer go is decided in one place, screens/tutorial/tutorial_places.cpp.
 //
 // A screen holds one of each it shows as members; the helpers bind the included handlers
 // themselves. Every helper alive is known to HideAllTutorialGuidance, so turning the tutorial off
@@ -30,24 +32,17 @@ class TutorialPanel {
   TutorialPanel(const TutorialPanel&) = delete;
   TutorialPanel& operator=(const TutorialPanel&) = delete;
 
-  // Fills the texts and shows the panel at (left, top) of the form, its minimised twin hidden and
-  // waiting at (minimizedLeft, minimizedTop). Where the panel would cover one of `keepClear`
-  // (screen rectangles), it goes to the nearest place in the form that covers none of them, made
-  // wider (and so lower) where only a wider panel finds one; the twin likewise, clear of the
-  // screen's texts too.
-  // Of `rather` it leaves free what it can, where some place at some width is clear of all.
-  void Show(std::string_view text1, std::string_view text2, int left, int top, int minimizedLeft,
-            int minimizedTop, const std::vector<platform::Rect>& keepClear = {},
-            const std::vector<platform::Rect>& rather = {});
-  // The same where the layout placed the panels.
-  void Show(std::string_view text1, std::string_view text2,
-            const std::vector<platform::Rect>& keepClear = {},
-            const std::vector<platform::Rect>& rather = {});
-  // Hides the panel and its twin.
+  // Fills the texts at the layout's width, the height following them; the panel stays hidden.
+  void Fill(std::string_view text1, std::string_view text2);
+  // Makes the panel `width` wide, its frame and texts with it, the height following the texts
+  // (the buttons stand beside the topic in a panel wide enough for both).
+  void SetPanelWidth(int width);
+  // Shows the panel at `place` of the form (its size as filled), its minimised twin hidden and
+  // waiting at (twinLeft, twinTop). A place past the form's right edge widens the form to hold
+  // the panel beside the screen, which keeps its own face.
+  void ShowAt(const platform::Rect& place, int twinLeft, int twinTop);
+  // Hides the panel and its twin, and gives back the room the form took for the panel.
   void Hide();
-  // Fits the panel's height to its texts: the heading, the second text and the buttons follow
-  // the first text (the buttons stand beside the topic in a panel wide enough for both).
-  void FitToTexts();
 
   // "Minimize" and "Show tutorial".
   void Minimize();
@@ -56,17 +51,25 @@ class TutorialPanel {
   const platform::Form& Owner() const { return form_; }
   // Where the panel stands, in screen coordinates.
   platform::Rect ScreenRect() const { return panel_.ScreenRect(); }
+  // The panel's and its twin's size now, and the layout's width of the panel.
+  int Width() const { return panel_.Width(); }
+  int Height() const { return panel_.Height(); }
+  int TwinWidth() const { return minimized_.Width(); }
+  int TwinHeight() const { return minimized_.Height(); }
+  int LayoutWidth() const { return layoutPlace_.w; }
+  // Where the layout put the panel and its twin.
+  const platform::Rect& LayoutPlace() const { return layoutPlace_; }
+  const platform::Rect& LayoutTwinPlace() const { return layoutTwinPlace_; }
+  // The form's own width, without the room it took for the panel.
+  int FormWidth() const { return grownFrom_ ? *grownFrom_ : form_.Width(); }
   // Whether the screen had no room for it and widened to hold it beside itself.
   bool StandsBeside() const { return grownFrom_.has_value(); }
   bool Shown() const { return panel_.Visible() || minimized_.Visible(); }
+  // Whether `c` is part of the panel or its twin.
+  bool Holds(const platform::Control& c) const;
 
  private:
-  // Where in the form a panel of w x h, wanted at (left, top), covers none of `keepClear`; none
-  // when no place does.
-  std::optional<platform::Rect> ClearPlace(int left, int top, int w, int h,
-                                           const std::vector<platform::Rect>& keepClear) const;
-  // Makes the panel `width` wide, its frame and texts with it.
-  void SetPanelWidth(int width);
+  void FitToTexts();
   // Gives back the room the form took for the panel, if it took any.
   void Shrink();
 
@@ -91,23 +94,23 @@ class TutorialArrow {
   TutorialArrow(const TutorialArrow&) = delete;
   TutorialArrow& operator=(const TutorialArrow&) = delete;
 
-  // Places the pointer beside the form's control `control`, pointing at it (on `side` of it, or
-  // the first other side that covers no other control and stays in the form, or below the form,
-  // which then grows to hold it), and starts its
-  // blinking; `shownNow` shows it at once, else the first tick does. False when the form has no
-  // such control (then nothing happens).
-  bool PointAt(std::string_view control, ArrowSide side, bool shownNow = true);
-  // Moves the pointer beside another control without touching its blinking.
-  void MoveTo(std::string_view control, ArrowSide side);
+  // Shows `picture` (the pointer turned towards its control) at `place` of the form and starts
+  // its blinking; `shownNow` shows it at once, else the first tick does. A place below the form's
+  // foot makes the form grow downwards to hold it, keeping its own face.
+  void ShowAt(const char* picture, const platform::Rect& place, bool shownNow);
+  // Moves it to `place` without touching its blinking.
+  void MoveTo(const char* picture, const platform::Rect& place);
   // Stops the blinking and hides the pointer.
   void Stop();
 
   const platform::Form& Owner() const { return form_; }
   // Where the pointer stands, in screen coordinates.
   platform::Rect ScreenRect() const { return arrow_.ScreenRect(); }
+  bool Blinking() const;
+  // The form's own height, without the room it took for the pointer.
+  int FormHeight() const { return grownFrom_ ? *grownFrom_ : form_.Height(); }
 
  private:
-  bool Place(std::string_view control, ArrowSide side);
   // Gives back the room the form took for the pointer at its foot, if it took any.
   void Shrink();
 
@@ -119,18 +122,6 @@ class TutorialArrow {
 
 // Hides every tutorial panel and twin and stops and hides every tutorial arrow of every screen.
 void HideAllTutorialGuidance();
-
-// Whether `a` and `b` overlap.
-bool Overlap(const platform::Rect& a, const platform::Rect& b);
-// The screen rectangle of what a control shows: the text of a label or button with a caption,
-// else the whole control.
-platform::Rect ShownRect(platform::Control& c);
-// The screen rectangles of the form's visible captions: labels and buttons showing a text.
-std::vector<platform::Rect> CaptionRects(const platform::Form& form);
-// The screen rectangles of what the form shows the player besides `target` and the pointer: the
-// texts of its captions, the pictures the player clicks and its other controls; not the frames,
-// panels, pictures and bars of its face, nor a control that holds all of the target (a backdrop).
-std::vector<platform::Rect> OtherControls(const platform::Form& form, const platform::Control& target);
 
 // The panel or arrow of the form named `formName`; null when it has none.
 TutorialPanel* FindTutorialPanel(std::string_view formName);

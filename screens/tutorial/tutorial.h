@@ -26,5 +26,8 @@ void EndTutorialStep(tutorial::Step step);
 // Places the running step's panel and arrow again, once their screen has changed around them
 // (a panel of it opened where the guidance stands).
 void PlaceTutorialGuidanceAgain();
+// Moves the running step's arrow on to the control it points at next (on the trade window, once
+// Supplies are chosen, to Buy).
+void MoveTutorialArrowOnward();
 
 }  // namespace screens

@@ -253,7 +253,7 @@ TEST_F(Tutorial, EventsMoveTheTutorialOnFromTheirStepsOnly) {
       {TutorialEvent::TurnEnded, Step::FireGuns, {}, Step::None},
       {TutorialEvent::RoundStarted, Step::EndFirstTurn, {Step::ActivateDiscipline, Step::EndFirstTurn}, Step::InterceptMissile},
       {TutorialEvent::RoundStarted, Step::InterceptMissile, {}, Step::None},
-      {TutorialEvent::SavedIntoFirstSlot, Step::SaveIntoSlot, {}, Step::CloseSaveLoad},
+      {TutorialEvent::GameSaved, Step::SaveIntoSlot, {}, Step::CloseSaveLoad},
       {TutorialEvent::SaveLoadClosed, Step::CloseSaveLoad, {}, Step::ReturnToGame},
       {TutorialEvent::OptionsPanelClosed, Step::CloseGalaxyMap, {}, Step::OpenShipStatus},
       {TutorialEvent::OptionsPanelClosed, Step::ReturnToGame, {}, Step::OpenShipStatus},

@@ -13,6 +13,7 @@
 #include "screens/shared/doors.h"
 #include "screens/shared/game_forms.h"
 #include "screens/shared/tutorial_panel.h"
+#include "screens/tutorial/tutorial_places.h"
 #include "state/fields.h"
 #include "state/goods.h"
 #include "support/rows.h"
@@ -250,8 +251,8 @@ TEST_F(TradeWindowTest, TheButtonUnderTheMouseLightsAndTheActiveQuantityKeepsIts
 TEST_F(TradeWindowTest, TheTutorialKeepsTheWindowOpenAndBlinksItsArrow) {
   state::TutorialActive = 1;
   state::TutorialStep = 7;
-  ASSERT_TRUE(screens::FindTutorialArrow("TradeWindow")
-                  ->PointAt("SellAllButton", screens::ArrowSide::Right, false));
+  ASSERT_TRUE(screens::PointTutorialArrow(*screens::FindTutorialArrow("TradeWindow"),
+                                         "SellAllButton", screens::ArrowSide::Right, false));
   Play(R"(
 wait 1000
 expect TradeWindow.TutorialArrow.Visible true

@@ -377,25 +377,39 @@ TEST_F(TutorialTest, TheProfessionScreenLetsOnlyAPirateContinue) {
   screens::GameForm<screens::ProfessionSelectionScreen>().OnContinueClick();
 }
 
-TEST_F(TutorialTest, SavingInTheFirstSlotAndClosingLeadBackToTheGame) {
-  screens::BeginTutorialStep(Step::SaveIntoSlot);
-  screens::GameForm<screens::SaveLoadScreen>().ShowSaveSlotNames();
-  WhenIdle({
-      [] {
-        ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>("SaveButton1"));
-      },
-      [] { Answer("NoLabel"); },  // "Really save?": the step moved on already
-      [] {
-        EXPECT_EQ(state::TutorialStep, 30);
-        EXPECT_TRUE(ArrowBlinking("SaveLoad"));
-        ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>("CloseButton"));
-      },
-  });
-  screens::GameForm<screens::SaveLoadScreen>().ShowModal();
-  EXPECT_EQ(state::TutorialStep, 28);
-  EXPECT_EQ(Guidance(), (std::vector<std::string>{"TravelScreen panel", "TravelScreen arrow"}));
-  EXPECT_EQ(screens::GameForm<screens::TravelScreenForm>().Get<Label>("TutorialText1").Caption(),
-            "Good. Now let´s close this screen again.");
+// The step asks for the first slot, but a save into any slot moves it on just the same: the
+// pointer goes to Close, and closing leads back to the options panel with its guidance.
+TEST_F(TutorialTest, SavingInAnySlotAndClosingLeadBackToTheGame) {
+  for (const int slot : {1, 2, 4}) {
+    SCOPED_TRACE("slot " + std::to_string(slot));
+    screens::BeginTutorialStep(Step::SaveIntoSlot);
+    screens::GameForm<screens::SaveLoadScreen>().ShowSaveSlotNames();
+    WhenIdle({
+        [slot] {
+          ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>(
+              "SaveButton" + std::to_string(slot)));
+        },
+        [] { Answer("NoLabel"); },  // "Really save?": the step moved on already
+        [] {
+          EXPECT_EQ(state::TutorialStep, 30);
+          EXPECT_EQ(Guidance(), std::vector<std::string>{"SaveLoad arrow"});
+          const platform::Form& saveLoad = screens::GameForm<screens::SaveLoadScreen>();
+          const platform::Rect arrow = saveLoad.Get<platform::Image>("TutorialArrow").ScreenRect();
+          const platform::Rect close = saveLoad.Find("CloseButton")->ScreenRect();
+          EXPECT_TRUE(arrow.x == close.x + close.w + 2 || arrow.x + arrow.w + 2 == close.x ||
+                      arrow.y + arrow.h + 2 == close.y || close.y + close.h + 2 == arrow.y)
+              << "the pointer stands beside Close";
+          ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>("CloseButton"));
+        },
+    });
+    screens::GameForm<screens::SaveLoadScreen>().ShowModal();
+    EXPECT_EQ(state::TutorialStep, 28);
+    EXPECT_EQ(Guidance(), (std::vector<std::string>{"TravelScreen panel", "TravelScreen arrow"}));
+    EXPECT_EQ(screens::GameForm<screens::TravelScreenForm>().Get<Label>("TutorialText1").Caption(),
+              "Good. Now let´s close this screen again.");
+    EXPECT_EQ(screens::GameForm<screens::TravelScreenForm>().Get<Label>("TutorialText2").Caption(),
+              "Click on \"Return to game\".");
+  }
 }
 
 TEST_F(TutorialTest, TheScreensButtonsMoveTheTutorialOnOnlyAtTheirSteps) {
@@ -461,6 +475,45 @@ TEST_F(TutorialTest, StartingTheTutorialAgainBeginsOnTheFactionScreen) {
   EXPECT_TRUE(Guidance().empty());
 }
 
+// The faction screen and the mission board keep the texts an earlier game left on them until they
+// show their own; a later start of the tutorial places their panels as the first did: beside the
+// screen (which widens for it), clear of the faction's name and history and of the board's
+// details, whatever those hold.
+TEST_F(TutorialTest, EveryStartOfTheTutorialPlacesItsPanelsAlike) {
+  auto& faction = screens::GameForm<screens::FactionSelectionScreen>();
+  auto& board = screens::GameForm<screens::MissionBoardScreen>();
+  struct Placed {
+    platform::Rect factionPanel, boardPanel;
+    int factionWidth, boardWidth;
+    bool operator==(const Placed&) const = default;
+  };
+  auto start = [&] {
+    screens::StartTutorial();
+    Placed p{faction.Get<Panel>("TutorialPanel").Bounds(), {}, faction.Width(), 0};
+    screens::BeginTutorialStep(Step::PickMission);
+    p.boardPanel = board.Get<Panel>("TutorialPanel").Bounds();
+    p.boardWidth = board.Width();
+    return p;
+  };
+  // A first start, the screens' texts empty.
+  for (const char* name : {"FactionName", "Judgement", "FirstQuote", "FirstQuoteSource", "SecondQuote",
+                           "SecondQuoteSource", "FirstParagraph", "SecondParagraph", "ThirdParagraph"})
+    faction.Get<Label>(name).SetCaption("");
+  for (const char* name : {"DetailHeading", "Briefing", "ValueCaption", "Value", "Reward", "Location"})
+    board.Get<Label>(name).SetCaption("");
+  const Placed first = start();
+  EXPECT_GE(first.factionPanel.x, 800) << "beside the faction screen";
+  EXPECT_GE(first.boardPanel.x, 741) << "beside the board";
+  // Later starts, after a game that showed another faction and the board's details.
+  for (const Faction shown : {kFactionSyndicate, kFactionFederation}) {
+    SCOPED_TRACE(state::Stored(shown));
+    faction.ShowFactionInfo(shown);
+    board.Open();
+    screens::StopTutorial();
+    EXPECT_EQ(start(), first);
+  }
+}
+
 // What a form shows besides `target`, as a player sees it: the texts of its captions, the pictures
 // the player clicks and its buttons, not the frames, panels, bars and backdrops they stand on.
 std::vector<std::pair<std::string, platform::Rect>> ControlsBesides(const platform::Form& form,
@@ -488,32 +541,59 @@ std::vector<std::pair<std::string, platform::Rect>> ControlsBesides(const platfo
 
 // Every step on the real layouts, for each faction's start system: the panel covers neither the
 // pointer nor its control nor anything the step's words name (every body of the map with its name
-// and price, every find with its caption) nor the texts the player reads there, and stays in its
-// screen; its minimised twin covers no text of the screen either; the pointer stands beside its
-// control, points at it and covers no other control.
+// and price, every find with its caption) nor the texts and gauges the player reads there, and
+// stays in its screen; its minimised twin covers no text of the screen either; the pointer stands
+// beside its control (or, where every side is taken, reaches into its edge), points at it and
+// covers no other control, no caption and no gauge.
 TEST_F(TutorialTest, EveryStepsPanelLeavesFreeWhatItNamesAndItsPointerCoversNoOtherControl) {
   using platform::Rect;
   auto text = [](const Rect& r) {
     return '(' + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) +
            "x" + std::to_string(r.h) + ")";
   };
-  // The texts a player reads on a screen whatever the step says.
+  // The texts and gauges a player reads on a screen whatever the step says ("[Name]": the whole
+  // box, whatever it holds).
   const std::map<std::string, std::vector<std::string>> kRead = {
       {"FactionSelection",
        {"FactionName", "Judgement", "FirstQuote", "FirstQuoteSource", "SecondQuote",
-        "SecondQuoteSource", "FirstParagraph", "SecondParagraph", "ThirdParagraph"}},
+        "SecondQuoteSource", "FirstParagraph", "SecondParagraph", "ThirdParagraph", "[NamePanel]",
+        "[HistoryPanel]"}},
+      {"TravelScreen", {"StarDate", "Credits", "ShieldBar", "ExperienceBar"}},
+      {"MissionBoard",
+       {"DetailHeading", "Briefing", "ValueCaption", "Value", "RewardCaption", "Reward",
+        "LocationCaption", "Location"}},
   };
-  // The pointer beside its control, two pixels off one side and pointing at it, covering no
-  // caption and no other control; only on the travel screen, whose map may put a body's name
-  // right above an icon, may it stand on a neighbour's picture, where every side of its own is
-  // taken by others (or by the screen's edge; below its foot the screen grows to hold it).
+  // What a step's words speak of besides: on the way to the sun the whole control panel (the
+  // wireframe, the credits, the gauges, the icons); the scanned ship's description and speciality.
+  const std::map<Step, std::vector<std::string>> kSpokenOf = {
+      {Step::FlyToSun, {"ShipPicture", "Credits", "ShieldBar", "ExperienceBar", "DockButton", "SensorsButton"}},
+      {Step::CloseSensors, {"Description", "Speciality"}},
+  };
+  // The screen rectangles of `names` on `form`.
+  auto rectsOf = [](const platform::Form& form, const std::vector<std::string>& names) {
+    std::vector<std::pair<std::string, Rect>> out;
+    for (const std::string& name : names) {
+      const bool box = name.starts_with('[');
+      const std::string bare = box ? name.substr(1, name.size() - 2) : name;
+      if (platform::Control* c = form.Find(bare); c && c->VisibleInForm())
+        out.push_back({name, box ? c->ScreenRect() : screens::ShownRect(*c)});
+    }
+    return out;
+  };
+  // The pointer beside its control, two pixels off one side and pointing at it (where every side
+  // is taken, reaching at most half its length into the control's edge), covering no caption, no
+  // gauge and no other control, in its screen or below its foot, where the screen grows for it.
   auto checkPointer = [&](const screens::TutorialArrow& arrow, const std::string& at) {
     const platform::Form& form = arrow.Owner();
     const platform::Control* control = form.Find(at);
     ASSERT_NE(control, nullptr) << at;
     const Rect a = arrow.ScreenRect(), c = control->ScreenRect();
-    const bool above = a.y + a.h + 2 == c.y, below = c.y + c.h + 2 == a.y;
-    const bool left = a.x + a.w + 2 == c.x, right = c.x + c.w + 2 == a.x;
+    auto reaches = [](int gap) { return gap >= -17 && gap <= 2; };  // pixels off the edge
+    const bool across = a.x + a.w > c.x && a.x < c.x + c.w, along = a.y + a.h > c.y && a.y < c.y + c.h;
+    const bool above = across && a.y < c.y && reaches(c.y - (a.y + a.h));
+    const bool below = across && a.y + a.h > c.y + c.h && reaches(a.y - (c.y + c.h));
+    const bool left = along && a.x < c.x && reaches(c.x - (a.x + a.w));
+    const bool right = along && a.x + a.w > c.x + c.w && reaches(a.x - (c.x + c.w));
     EXPECT_TRUE(above || below || left || right) << at << " " << text(a) << " " << text(c);
     const std::string picture = form.Get<platform::Image>("TutorialArrow").PictureName();
     const char* pointing = above ? "TutorialPointer_down.bmp"
@@ -525,22 +605,12 @@ TEST_F(TutorialTest, EveryStepsPanelLeavesFreeWhatItNamesAndItsPointerCoversNoOt
         << "a click on the pointer reaches what lies beneath it";
     for (const Rect& caption : screens::CaptionRects(form))
       EXPECT_FALSE(screens::Overlap(a, caption)) << "the pointer at " << at << " covers a caption at " << text(caption);
-    const auto others = ControlsBesides(form, *control);
-    const Rect f = form.ScreenRect();
-    const Rect sides[] = {{c.x, c.y - 36, c.w, 36}, {c.x, c.y + c.h, c.w, 36},
-                          {c.x - 36, c.y, 36, c.h}, {c.x + c.w, c.y, 36, c.h}};
-    bool everySideTaken = true;
-    for (const Rect& side : sides) {
-      const bool outside = side.x < f.x || side.y < f.y || side.x + side.w > f.x + f.w ||
-                           (side.y + side.h > f.y + f.h && side.y < c.y);
-      const bool taken = std::any_of(others.begin(), others.end(),
-                                     [&](const auto& o) { return screens::Overlap(side, o.second); });
-      everySideTaken = everySideTaken && (outside || taken);
-    }
-    const bool mayCover = everySideTaken && form.Name() == "TravelScreen";
+    auto others = ControlsBesides(form, *control);
+    if (auto read = kRead.find(form.Name()); read != kRead.end())
+      for (const auto& r : rectsOf(form, read->second)) others.push_back(r);
     for (const auto& [name, r] : others)
-      EXPECT_FALSE(screens::Overlap(a, r) && !mayCover)
-          << "the pointer at " << at << " " << text(a) << " covers " << name << " " << text(r);
+      EXPECT_FALSE(screens::Overlap(a, r)) << "the pointer at " << at << " " << text(a) << " covers " << name << " " << text(r);
+    const Rect f = form.ScreenRect();
     EXPECT_TRUE(a.x >= f.x && a.y >= f.y && a.x + a.w <= f.x + f.w && a.y + a.h <= f.y + f.h);
   };
   // Each faction's start system in the worlds of a few seeds (in those of 4 and 9 the Outer Rim's
@@ -566,7 +636,12 @@ TEST_F(TutorialTest, EveryStepsPanelLeavesFreeWhatItNamesAndItsPointerCoversNoOt
       if (step == Step::FireMissiles)
         screens::SetupShipCombatOnScreen(state::kClassStarwolf, kFactionPirates, kMilitaryShip, 0);
       screens::GameForm<screens::FactionSelectionScreen>().SetVisible(step == Step::ChooseFaction);
+      // The tutorial's offer chosen, the board shows its details (the step begins so).
+      auto& board = screens::GameForm<screens::MissionBoardScreen>();
+      if (step == Step::AcceptMission) FireClick(board, "OfferTile2");
       screens::BeginTutorialStep(step);
+      // The board fills the first offer's details as it opens, after the step began.
+      if (step == Step::PickMission) board.Open();
       const screens::TutorialPlaces g = screens::PlacesOfTutorialStep(step);
 
       std::vector<std::pair<std::string, Rect>> keepClear;
@@ -616,8 +691,13 @@ TEST_F(TutorialTest, EveryStepsPanelLeavesFreeWhatItNamesAndItsPointerCoversNoOt
       if (auto read = kRead.find(owner.Name()); read != kRead.end()) {
         names.insert(names.end(), read->second.begin(), read->second.end());
       }
+      if (auto spoken = kSpokenOf.find(step); spoken != kSpokenOf.end() && owner.Name() != "TradeWindow") {
+        names.insert(names.end(), spoken->second.begin(), spoken->second.end());
+      }
       for (const std::string& name : names) {
-        if (name.ends_with('*')) {
+        if (name.starts_with('[')) {
+          for (const auto& r : rectsOf(owner, {name})) keepClear.push_back(r);
+        } else if (name.ends_with('*')) {
           const std::string prefix = name.substr(0, name.size() - 1);
           for (platform::Control* c : owner.AllControls()) {
             if (c->Name().starts_with(prefix) && c->VisibleInForm())
