@@ -79,6 +79,7 @@ class ShipCombatScreenTest : public GameFormsTest {
   static screens::ShipCombatScreen& screen() {
     return screens::GameForm<screens::ShipCombatScreen>();
   }
+  static void ReadTheStroke(combat::Side shooter, combat::Animation outcome, const char* gap);
   template <class T>
   static T& Part(const char* name) { return screen().Get<T>(name); }
   static std::int32_t ActionPoints() { return state::PlayerShip[ship::kActionPoints]; }
@@ -457,80 +458,83 @@ TEST_F(ShipCombatScreenTest, AVolleyIsOneUnbrokenStrokeAtTheNarrowestAndWidestGa
           const combat::Side target = combat::Other(shooter);
           screen().Animate(shooter, combat::Animation::Firing);
           screen().Animate(target, outcome);
-          const char* beamName = shooter == combat::Side::Player ? "PlayerGunBeam" : "EnemyGunBeam";
-          const Image& beam = Part<Image>(beamName);
-          ASSERT_TRUE(beam.Visible());
-          const platform::Rect b = beam.Bounds();
-          const bool level = Picture(screen(), beamName).rfind("GunBeam_", 0) == 0;
-          EXPECT_EQ(level, outcome != combat::Animation::Miss) << Picture(screen(), beamName);
-          const bool right = shooter == combat::Side::Player;
-          // The stroke's middle line in the form: level through the middle, or climbing between the
-          // quarter heights the way it flies.
-          auto line = [&](int x) {
-            if (level) return b.y + b.h / 2.0;
-            const double along = double(x - b.x) / b.w;
-            return b.y + b.h * (right ? 0.75 - 0.5 * along : 0.25 + 0.5 * along);
-          };
-          const auto shot = platform::App().RenderForm(screen());
-          ASSERT_TRUE(shot);
-          Part<Image>(beamName).Hide();
-          const auto bare = platform::App().RenderForm(screen());
-          Part<Image>(beamName).Show();
-          ASSERT_TRUE(bare);
-          // Saved for a look when FARHAVEN_SCREENSHOTS names a folder (scripts/screenshots.sh).
-          if (const char* folder = std::getenv("FARHAVEN_SCREENSHOTS")) {
-            std::string name = std::string("volley_") + c.gap + (right ? "_player" : "_enemy") +
-                               (level ? "_hit.png" : "_miss.png");
-            std::replace(name.begin(), name.end(), ' ', '_');
-            platform::App().SaveScreenshot((fs::path(folder) / name).string(), &screen());
-          }
-          const int title = screen().TitleHeight();
-          // The shooter's picture against a full-sized one: the volley's width follows it.
-          const double scale = Part<Image>(right ? "PlayerShipPicture" : "EnemyShipPicture").Width() / 280.0;
-          // Left out: the flashes at the guns, the flare where a hit strikes (as large as the struck
-          // ship's shields), and the last tenth of a miss, where it fades out beyond the ship.
-          const int guns = int(28 * scale), tail = level ? 36 : b.w * 12 / 100;
-          const int start = right ? b.x + guns : b.x + tail, end = right ? b.x + b.w - tail : b.x + b.w - guns;
-          const int half = int(13 * scale) + 2;
-          std::vector<VolleyColumn> columns;
-          for (int x = start; x <= end; ++x) {
-            const int y = int(line(x)) + title;
-            columns.push_back(ReadVolleyColumn(shot.get(), bare.get(), x, y - half, y + half));
-          }
-          ASSERT_GT(columns.size(), 40u);
-          std::vector<int> changes;
-          for (const VolleyColumn& col : columns) changes.push_back(col.change);
-          std::nth_element(changes.begin(), changes.begin() + changes.size() / 2, changes.end());
-          const int typical = changes[changes.size() / 2];
-          EXPECT_GT(typical, 200) << "the stroke is bright";
-          for (std::size_t i = 0; i < columns.size(); ++i)
-            EXPECT_GE(columns[i].change, typical / 2) << "the stroke dims at x " << start + int(i);
-          // A sloped stroke, stretched over its place, steps a pixel at a time every few columns, so
-          // its colour and width are compared over runs of a dozen columns: each run against the run
-          // before it.
-          constexpr std::size_t kRun = 12;
-          auto mean = [&](std::size_t from, auto value) {
-            double sum = 0;
-            for (std::size_t i = from; i < from + kRun; ++i) sum += value(columns[i]);
-            return sum / kRun;
-          };
-          for (std::size_t i = kRun; i + kRun <= columns.size(); ++i) {
-            const int x = start + int(i);
-            double colour = 0;
-            for (auto channel : {&VolleyColumn::r, &VolleyColumn::g, &VolleyColumn::b}) {
-              auto value = [channel](const VolleyColumn& col) { return double(col.*channel); };
-              colour += std::abs(mean(i, value) - mean(i - kRun, value));
-            }
-            EXPECT_LE(colour, 80) << "the stroke changes colour at x " << x;
-            auto lit = [](const VolleyColumn& col) { return double(col.lit); };
-            EXPECT_LE(std::abs(mean(i, lit) - mean(i - kRun, lit)), 2.5) << "the stroke changes width at x " << x;
-          }
+          ReadTheStroke(shooter, outcome, c.gap);
           screen().Close();
         }, [&] {
           ClickOn(YesNo().Get<Label>("YesLabel"));
         }});
         screens::RunShipCombatOnScreen();
       }
+}
+
+// The measurement behind the test above, for the volley `shooter` fired with `outcome` on screen.
+void ShipCombatScreenTest::ReadTheStroke(combat::Side shooter, combat::Animation outcome, const char* gap) {
+  const char* beamName = shooter == combat::Side::Player ? "PlayerGunBeam" : "EnemyGunBeam";
+  ASSERT_TRUE(Part<Image>(beamName).Visible());
+  const bool right = shooter == combat::Side::Player, miss = outcome == combat::Animation::Miss;
+  // Where the stroke runs: from the guns, which every combat picture holds 78 % of its width
+  // from its back edge on the line 2/7 of its width below its top, to the front of the struck
+  // ship's shields, 93.2 % of its picture's width from its back edge on that same line; or,
+  // for a miss, climbing 120 pixels on to the far edge of the missed ship's picture.
+  const platform::Rect from = Part<Image>(right ? "PlayerShipPicture" : "EnemyShipPicture").Bounds();
+  const platform::Rect to = Part<Image>(right ? "EnemyShipPicture" : "PlayerShipPicture").Bounds();
+  const double gunX = from.x + from.w * (right ? 0.78 : 0.22), gunY = from.y + from.w * 2.0 / 7;
+  const double endX = miss ? (right ? to.x + to.w : to.x) : to.x + to.w * (right ? 0.068 : 0.932);
+  const double endY = miss ? gunY - 120 : gunY;
+  auto line = [&](int x) { return gunY + (endY - gunY) * (x - gunX) / (endX - gunX); };
+  const auto shot = platform::App().RenderForm(screen());
+  ASSERT_TRUE(shot);
+  Part<Image>(beamName).Hide();
+  const auto bare = platform::App().RenderForm(screen());
+  Part<Image>(beamName).Show();
+  ASSERT_TRUE(bare);
+  // Saved for a look when FARHAVEN_SCREENSHOTS names a folder (scripts/screenshots.sh).
+  if (const char* folder = std::getenv("FARHAVEN_SCREENSHOTS")) {
+    std::string name = std::string("volley_") + gap + (right ? "_player" : "_enemy") + (miss ? "_miss.png" : "_hit.png");
+    std::replace(name.begin(), name.end(), ' ', '_');
+    platform::App().SaveScreenshot((fs::path(folder) / name).string(), &screen());
+  }
+  const int title = screen().TitleHeight();
+  // The shooter's picture against a full-sized one: the volley's width follows it.
+  const double scale = from.w / 280.0;
+  // Left out: the flashes at the guns, the flare where a hit strikes (as large as the struck
+  // ship's shields), and the last tenth of a miss, where it fades out beyond the ship.
+  const double run = std::abs(endX - gunX), near = 28 * scale, far = miss ? run * 0.12 : 36;
+  const int start = int(right ? gunX + near : endX + far), end = int(right ? endX - far : gunX - near);
+  const int half = int(13 * scale) + 2;
+  std::vector<VolleyColumn> columns;
+  for (int x = start; x <= end; ++x) {
+    const int y = int(line(x)) + title;
+    columns.push_back(ReadVolleyColumn(shot.get(), bare.get(), x, y - half, y + half));
+  }
+  ASSERT_GT(columns.size(), 40u);
+  std::vector<int> changes;
+  for (const VolleyColumn& col : columns) changes.push_back(col.change);
+  std::nth_element(changes.begin(), changes.begin() + changes.size() / 2, changes.end());
+  const int typical = changes[changes.size() / 2];
+  EXPECT_GT(typical, 200) << "the stroke is bright";
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    EXPECT_GE(columns[i].change, typical / 2) << "the stroke dims at x " << start + int(i);
+  // A sloped stroke, stretched over its place, steps a pixel at a time every few columns, so
+  // its colour and width are compared over runs of a dozen columns: each run against the run
+  // before it.
+  constexpr std::size_t kRun = 12;
+  auto mean = [&](std::size_t from, auto value) {
+    double sum = 0;
+    for (std::size_t i = from; i < from + kRun; ++i) sum += value(columns[i]);
+    return sum / kRun;
+  };
+  for (std::size_t i = kRun; i + kRun <= columns.size(); ++i) {
+    const int x = start + int(i);
+    double colour = 0;
+    for (auto channel : {&VolleyColumn::r, &VolleyColumn::g, &VolleyColumn::b}) {
+      auto value = [channel](const VolleyColumn& col) { return double(col.*channel); };
+      colour += std::abs(mean(i, value) - mean(i - kRun, value));
+    }
+    EXPECT_LE(colour, 80) << "the stroke changes colour at x " << x;
+    auto lit = [](const VolleyColumn& col) { return double(col.lit); };
+    EXPECT_LE(std::abs(mean(i, lit) - mean(i - kRun, lit)), 2.5) << "the stroke changes width at x " << x;
+  }
 }
 
 TEST_F(ShipCombatScreenTest, ModifierIconsLoadOnceAndRightClicksExplainAbilities) {

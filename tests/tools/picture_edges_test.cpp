@@ -30,7 +30,8 @@ namespace fs = std::filesystem;
 constexpr int kSeeThrough = 48;
 
 // Pictures that still run into an edge, each with its reason: the file, or every file beginning with
-// what comes before a closing '*'. Each leaves this list once its picture is mended.
+// what comes before a closing '*'. An entry goes once its picture is mended (the test does not insist,
+// so that a picture mended on another branch does not turn it red).
 const std::map<std::string, std::string, std::less<>> kKnownFaults = {
     {"Uni-*",          "the uniforms' base jackets, which are being redrawn with shoulders and sleeves"},
     {"PirateBase.jpg", "the travel map's pirate base: its docking spars reach the picture's sides"},
@@ -82,19 +83,12 @@ TEST(PictureEdges, NoPictureRunsIntoItsEdgeUnlessTheCatalogueSaysWhy) {
       }
     });
   for (std::thread& t : workers) t.join();
-  std::vector<std::string> unexplained, mended;
+  std::vector<std::string> unexplained;
   for (const auto& [file, where] : faults)
     if (KnownFault(file).empty()) unexplained.push_back(file + " (" + where + ")");
-  for (const auto& [pattern, why] : kKnownFaults) {
-    bool still = false;
-    for (const auto& [file, where] : faults) still = still || KnownFault(file) == why;
-    if (!still) mended.push_back(pattern);
-  }
   std::string list;
   for (const std::string& fault : unexplained) list += "\n  " + fault;
   EXPECT_TRUE(unexplained.empty()) << unexplained.size() << " pictures run into their edge:" << list;
-  EXPECT_TRUE(mended.empty()) << "no longer run into their edge, so leave the list of known faults: "
-                              << ::testing::PrintToString(mended);
 }
 
 // The catalogue's `edges` rows: a shape with the modifiers its rows must carry, or named files.
