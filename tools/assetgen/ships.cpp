@@ -468,10 +468,15 @@ void DrawShipAt(cairo_t* cr, const Design& d, const Livery& l, double x0, double
   cairo_restore(cr);
 }
 
-// How long a design is drawn in a box: fighters small, battleships filling it.
+// How long a design is drawn in a box: fighters small, battleships filling it, a group's whole
+// formation inside the box's height.
 double ShipLength(const Design& d, double width, double height) {
-  double span = std::max({d.wing, d.feature == Design::kHammer ? d.body * 2.3 : d.body * 1.9, 0.45}) * 2 + 0.1;
-  return std::min(width * (0.3 + 0.14 * d.size), height / span);
+  double half = std::max({d.wing, d.feature == Design::kHammer ? d.body * 2.3 : d.body * 1.9, 0.45}) + 0.05;
+  if (d.group > 1) {  // the outermost ships' rows (as DrawFormation lays them) and their own half span
+    const double each = d.group > 3 ? 0.42 : 0.5;
+    half = (d.group / 2) * each * 0.55 + each * half;
+  }
+  return std::min(width * (0.3 + 0.14 * d.size), height / (2 * half));
 }
 
 // How far ahead of the middle of its formation a design's guns stand: the nose of a single ship, of
