@@ -152,8 +152,10 @@ PicturePoint ShieldFrontInPicture(Side side, int x, int y, int width) {
 
 namespace {
 
-// How far a volley that misses climbs from the guns to the far edge of the missed ship's picture.
-constexpr int kMissRise = 120;
+// How far a volley that misses climbs from the guns (on the ships' middle line, 240 pixels down the
+// screen) to the far edge of the missed ship's picture: far enough to pass over the widest hull,
+// not so far that it runs onto the frame round the arena's window (126 pixels down).
+constexpr int kMissRise = 100;
 
 // The level volley picture's height for a ship picture drawn at its own width of 280: 48.
 int VolleyBand(int shooterWidth) { return std::max(8, shooterWidth * 48 / 280); }
@@ -195,9 +197,8 @@ GunBeamView BuildGunBeam(std::string_view shooterFiring, Side shooter, PicturePo
 
 GunBeamView BuildMissedGunBeam(std::string_view shooterFiring, Side shooter, PicturePoint from, int x, int width,
                                int shooterWidth) {
-  // The climbing picture is stretched to twice its own height (120), so that every row of its beams
-  // is shown twice and none is dropped anywhere along the stroke: the volley climbs 120 pixels from
-  // the guns to the far edge of the ship's picture, passing over its shields.
+  // The climbing picture is stretched to 5/3 of its own height (120), so that every row of its beams
+  // is shown and none is dropped anywhere along the stroke.
   const int end = shooter == Side::Player ? x + width : x;
   return LayVolley(shooterFiring, shooter, from, {end, from.y - kMissRise}, shooterWidth);
 }

@@ -79,8 +79,8 @@ struct GunBeamView {
 // A volley that strikes: from the guns at `from` to the point `to` it strikes.
 GunBeamView BuildGunBeam(std::string_view shooterFiring, Side shooter, PicturePoint from, PicturePoint to,
                          int shooterWidth);
-// A volley that misses the ship whose picture is placed at (x, y), `width` wide: climbing from the
-// guns at `from` over the ship and its shields, on to the far edge of its picture.
+// A volley that misses the ship whose picture is placed at x, `width` wide: climbing from the guns
+// at `from` over the ship's hull, on to the far edge of its picture.
 GunBeamView BuildMissedGunBeam(std::string_view shooterFiring, Side shooter, PicturePoint from, int x, int width,
                                int shooterWidth);
 

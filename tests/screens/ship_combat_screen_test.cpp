@@ -475,12 +475,12 @@ void ShipCombatScreenTest::ReadTheStroke(combat::Side shooter, combat::Animation
   // Where the stroke runs: from the guns, which every combat picture holds 78 % of its width
   // from its back edge on the line 2/7 of its width below its top, to the front of the struck
   // ship's shields, 93.2 % of its picture's width from its back edge on that same line; or,
-  // for a miss, climbing 120 pixels on to the far edge of the missed ship's picture.
+  // for a miss, climbing 100 pixels on to the far edge of the missed ship's picture.
   const platform::Rect from = Part<Image>(right ? "PlayerShipPicture" : "EnemyShipPicture").Bounds();
   const platform::Rect to = Part<Image>(right ? "EnemyShipPicture" : "PlayerShipPicture").Bounds();
   const double gunX = from.x + from.w * (right ? 0.78 : 0.22), gunY = from.y + from.w * 2.0 / 7;
   const double endX = miss ? (right ? to.x + to.w : to.x) : to.x + to.w * (right ? 0.068 : 0.932);
-  const double endY = miss ? gunY - 120 : gunY;
+  const double endY = miss ? gunY - 100 : gunY;
   auto line = [&](int x) { return gunY + (endY - gunY) * (x - gunX) / (endX - gunX); };
   const auto shot = platform::App().RenderForm(screen());
   ASSERT_TRUE(shot);

@@ -73,7 +73,7 @@ TEST(ShipCombatShieldGauge, ThirtiethsOfTheBaseWithTheFirstStepKeptAndTheTopHeld
 // A volley is laid as one stroke from the shooter's guns: level to the front of the target's
 // shields (every combat picture holds its guns and struck shield on one line), as thick as the
 // shooter's picture is drawn large, in the colour of its gun and flying its way; a miss climbs
-// from the guns over the target's shields on to the far edge of its picture. The places are the
+// from the guns over the target's hull on to the far edge of its picture. The places are the
 // combat screen's: full-sized pictures 280 wide at (47 | 421, 160), smaller ones 140 wide at
 // (118 | 581, 200).
 TEST(ShipCombatVolley, AHitRunsLevelFromTheGunsToTheShieldsAndAMissClimbsOnPastTheShip) {
@@ -111,14 +111,16 @@ TEST(ShipCombatVolley, AHitRunsLevelFromTheGunsToTheShieldsAndAMissClimbsOnPastT
     EXPECT_EQ(miss.picture, c.miss);
     EXPECT_EQ(player ? miss.x : miss.x + miss.w, guns.x);
     EXPECT_EQ(player ? miss.x + miss.w : miss.x, player ? c.toX + c.toW : c.toX);
-    EXPECT_EQ(miss.h, 240) << "the climbing picture at twice its height, every row of it shown";
+    EXPECT_EQ(miss.h, 200) << "the climbing picture no smaller than its own height, every row of it shown";
     // The climbing picture runs from its left edge's three-quarter height to its right edge's
     // quarter height (mirrored for a volley flying left): over the target's middle, the stroke
-    // passes above its shields (27 % of the picture's width above its middle line).
+    // passes above the widest hull (24 % of the picture's width above its middle line), and it
+    // ends inside the arena's window (below 138, the window's top and the volley's half width).
     const double along = double(c.toX + c.toW / 2 - miss.x) / miss.w;
     const double share = player ? 0.75 - 0.5 * along : 0.25 + 0.5 * along;
     EXPECT_EQ(miss.y + miss.h * 3 / 4, guns.y) << "the stroke leaves the guns";
-    EXPECT_LT(miss.y + miss.h * share, 240 - c.toW * 27 / 100);
+    EXPECT_LT(miss.y + miss.h * share, 240 - c.toW * 24 / 100);
+    EXPECT_GE(miss.y + miss.h / 4, 138);
   }
 }
 

@@ -98,12 +98,12 @@ void MissStreak(cairo_t* cr, double w, double h, int gun, bool west) {
 // way a volley that missed flies on past the ship, fading out over its last tenth. The beams run
 // side by side kVolleyStep apart, each one straight along the picture's rows, so that however the
 // screen stretches the picture every beam keeps its width and colour from end to end. The level
-// picture is kVolleyBand high at full size; the screen lays the sloped one at twice its height.
+// picture is kVolleyBand high at full size; the screen lays the sloped one 200 pixels high.
 void GapBeams(cairo_t* cr, double w, double h, int gun, bool west, int slope) {
   const Rgb c = GunColour(gun);
   const int count = VolleyBeams(gun);
   const double from_x = west ? w : 0, to_x = west ? 0 : w;
-  const double scale = slope == 0 ? h / kVolleyBand : h / 240;  // the sloped one is laid at twice its height
+  const double scale = slope == 0 ? h / kVolleyBand : h / 200;  // the sloped one is laid at 5/3 of its height
   const double from_y = slope == 0 ? h / 2 : slope < 0 ? h * 0.75 : h * 0.25;
   const double to_y = slope == 0 ? h / 2 : slope < 0 ? h * 0.25 : h * 0.75;
   cairo_save(cr);
