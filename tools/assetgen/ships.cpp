@@ -435,8 +435,9 @@ void DrawFormation(cairo_t* cr, const Design& d, const Livery& l, double cx, dou
   }
 }
 
-// The shipyard's wireframe: outlines in light lines over a blueprint grid; a side view is the plan
-// squashed, with its bridge raised. An empty place shows a dashed hull and no ship.
+// The shipyard's wireframe: outlines in light lines round a faint glass hull, lit as every ship is,
+// over a blueprint grid; a side view is the plan squashed, with its bridge raised. An empty place
+// shows a dashed hull and no ship.
 void PaintWire(Context& k, const Design& d) {
   cairo_t* cr = k.cr();
   bool side = k.s.Has("side");
@@ -472,6 +473,13 @@ void PaintWire(Context& k, const Design& d) {
   if (k.s.Has("empty")) {
     double dash[] = {5, 4};
     cairo_set_dash(cr, dash, 2, 0);
+  } else {  // the outline holds a faint glass hull in the wire's colour, lit as every ship is
+    cairo_path_t* outline = cairo_copy_path(cr);
+    Source(cr, wire, 0.16);
+    cairo_fill_preserve(cr);
+    LightShip(cr, 0.6);
+    cairo_append_path(cr, outline);
+    cairo_path_destroy(outline);
   }
   Source(cr, wire, k.s.Has("empty") ? 0.45 : 0.95);
   cairo_set_line_width(cr, 1.3);
