@@ -193,6 +193,13 @@ std::string MissilePicture(MissileId launcher, const char* fallback, bool enemy)
          (enemy && !mine ? "_Side_r.jpg" : "_Side_l.jpg");
 }
 
+// Whether the class's combat pictures are the tall ones (280 x 220 instead of 280 x 160): drawn
+// smaller, they keep their shape.
+bool TallPicture(state::ShipClassId shipClass) {
+  return shipClass == state::kClassSabre || shipClass == state::kClassOrion || shipClass == state::kClassPaladin ||
+         shipClass == state::kStarbaseClass;
+}
+
 void ChoosePictures() {
   CombatPictures p;
   const state::ShipClassId playerClass = state::ShipClassOf(state::PlayerShip);
@@ -244,16 +251,18 @@ void ChoosePictures() {
     const bool tall = playerClass == state::kClassSabre || playerClass == state::kClassPaladin;
     p.playerPrimary = {p.playerNormal, 0, 0, 280, tall ? 220 : 160, false};
   } else if (playerClass == state::kClassSabre) {
-    p.playerPrimary = {p.playerNormal, 71, 40, 160, 126, true};
+    // Its tall picture drawn smaller, its guns at the height of every other ship's (2/7 of a
+    // picture's width below its top), so a volley flies level between them.
+    p.playerPrimary = {p.playerNormal, 71, 35, 160, 126, true};
   } else {
-    p.playerPrimary = {p.playerNormal, 71, 40, 140, 80, true};
+    p.playerPrimary = {p.playerNormal, 71, 40, 140, TallPicture(playerClass) ? 110 : 80, true};
   }
   if (enemySize >= playerSize) {
     const bool tall = enemyClass == state::kClassOrion || enemyClass == state::kClassPaladin ||
                       enemyClass == state::kStarbaseClass;
     p.enemyPrimary = {p.enemyNormal, 0, 0, 280, tall ? 220 : 160, false};
   } else {
-    p.enemyPrimary = {p.enemyNormal, 160, 40, 140, 80, true};
+    p.enemyPrimary = {p.enemyNormal, 160, 40, 140, TallPicture(enemyClass) ? 110 : 80, true};
   }
   p.playerShipPanel = {"", 47, 160, 0, 0, false};
   p.enemyShipPanel = {"", 421, 160, 0, 0, false};

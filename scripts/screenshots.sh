@@ -20,4 +20,8 @@ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy FARHAVEN_ASSETS="$root/build/assets"
 # their tests save them.
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy FARHAVEN_ASSETS="$root/build/assets" FARHAVEN_SCREENSHOTS="$out" \
   "$root/build/tests/test_screens" --gtest_filter='TravelScreenTest.MissionPanelShows*:TravelScreenTest.InvasionAlert*' >/dev/null
+# A gun volley's hit and miss, from either side, at the combat screen's narrowest and widest gaps:
+# the volley test saves them.
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy FARHAVEN_ASSETS="$root/build/assets" FARHAVEN_SCREENSHOTS="$out" \
+  "$root/build/tests/test_screens" --gtest_filter='ShipCombatScreenTest.AVolleyIsOne*' >/dev/null
 echo "screenshots in $out"

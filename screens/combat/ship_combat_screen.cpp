@@ -478,11 +478,10 @@ void ShipCombatScreen::OnEnemyMessageTimer() {
 void ShipCombatScreen::Animate(Side side, combat::Animation animation) {
   SideView& v = View(side);
   if (animation == combat::Animation::Firing) {
-    // The volley crosses the gap to the other ship's middle, where its shields flare on a hit.
+    // The volley flies from the guns to the other ship's shields, where they flare on a hit.
     const platform::Rect from = v.ship.Bounds(), to = View(combat::Other(side)).ship.Bounds();
-    const bool player = side == Side::Player;
-    PlaceGunBeam(v, player ? from.x + from.w : from.x, from.y + from.h / 2, player ? to.x : to.x + to.w,
-                 to.y + to.h / 2);
+    PlaceGunBeam(v, BuildGunBeam(v.firing, side, GunsInPicture(side, from.x, from.y, from.w),
+                                 ShieldFrontInPicture(combat::Other(side), to.x, to.y, to.w), from.w));
     v.ship.LoadPicture(v.firing);
     v.gunFireTimer.SetEnabled(false);
     v.gunFireTimer.SetTag(0);
@@ -491,37 +490,27 @@ void ShipCombatScreen::Animate(Side side, combat::Animation animation) {
     v.shotPast.Hide();
     v.ship.LoadPicture(v.shield);
     Enable(v.shieldTimer);
-  } else {  // a miss: the shot streaks past the ship, just above it, and its shields stay quiet
-    const bool missile = animation == combat::Animation::MissileMiss;
-    const platform::Rect& r = v.gunShotBounds;
-    const combat::PicturePlace& m = v.incomingMissile;
+  } else {  // a miss: the shot passes the ship by, over its upper hull, and its shields stay quiet
     v.ship.LoadPicture(v.normal);
     SideView& shooter = View(combat::Other(side));
-    v.shotPast.LoadPicture(missile ? m.file : MissStreakPicture(shooter.firing, side));
-    if (missile) {
+    if (animation == combat::Animation::MissileMiss) {
+      const platform::Rect& r = v.gunShotBounds;
+      const combat::PicturePlace& m = v.incomingMissile;
+      v.shotPast.LoadPicture(m.file);
       v.shotPast.SetBounds(r.x + (r.w - m.width) / 2, r.y - 6, m.width, m.height);
-    } else {
-      // The streak grazes the ship's upper hull, inside its shields.
-      const platform::Rect ship = v.ship.Bounds();
-      const int streakY = ship.y + ship.h * 3 / 10 - r.h / 2;
-      v.shotPast.SetBounds(r.x, streakY, r.w, r.h);
-      // The volley in the gap turns towards the streak that passes this ship by.
-      if (shooter.gunBeam.Visible()) {
-        const platform::Rect from = shooter.ship.Bounds();
-        const bool player = side == Side::Enemy;
-        PlaceGunBeam(shooter, player ? from.x + from.w : from.x, from.y + from.h / 2, player ? r.x : r.x + r.w,
-                     streakY + r.h / 2);
-      }
+      v.shotPast.Show();
+    } else if (shooter.gunBeam.Visible()) {
+      // The volley from the guns flies on past this ship as one straight stroke.
+      const platform::Rect from = shooter.ship.Bounds(), ship = v.ship.Bounds();
+      const combat::Side firing = combat::Other(side);
+      PlaceGunBeam(shooter, BuildMissedGunBeam(shooter.firing, firing, GunsInPicture(firing, from.x, from.y, from.w),
+                                               ship.x, ship.w, from.w));
     }
-    v.shotPast.Show();
     Enable(v.shieldTimer);
   }
 }
 
-void ShipCombatScreen::PlaceGunBeam(SideView& shooter, int fromX, int fromY, int toX, int toY) {
-  const Side side = &shooter == &player_ ? Side::Player : Side::Enemy;
-  const GunBeamView beam =
-      BuildGunBeam(shooter.firing, side, fromX, fromY, toX, toY, shooter.ship.Bounds().h);
+void ShipCombatScreen::PlaceGunBeam(SideView& shooter, const GunBeamView& beam) {
   shooter.gunBeam.LoadPicture(beam.picture);
   shooter.gunBeam.SetBounds(beam.x, beam.y, beam.w, beam.h);
   shooter.gunBeam.SetVisible(beam.w > 0);

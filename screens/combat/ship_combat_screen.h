@@ -16,6 +16,7 @@
 #include "combat/setup.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "screens/combat/ship_combat_view.h"
 #include "screens/screen_ui.h"
 #include "screens/shared/guarded_close.h"
 #include "screens/shared/picture_buttons.h"
@@ -115,8 +116,8 @@ class ShipCombatScreen : public platform::Form {
   struct SideView {
     SideView(const platform::Form& form, const std::string& side);
     platform::Image& ship;
-    platform::Image& shotPast;
-    platform::Image& gunBeam;  // this side's gun volley crossing the gap to the other ship  // a shot passing the ship by on a miss
+    platform::Image& shotPast;  // the other side's missile passing the ship by on a missile miss
+    platform::Image& gunBeam;   // this side's gun volley, from its guns to the other ship and past it on a miss
     platform::Image& shieldDisplay;
     platform::Image& actionPointBar;
     platform::Image& radar;
@@ -136,15 +137,14 @@ class ShipCombatScreen : public platform::Form {
     platform::Label& reinforcementsLabel;
     // The ship's pictures of this fight: normal, shield hit and firing.
     std::string normal, shield, firing;
-    // Where a missed shot passes the ship by (a streak of the shooter's gun), and the other side's
-    // missile, which passes it by on a missile miss.
+    // Where the other side's missile passes the ship by on a missile miss, and that missile.
     platform::Rect gunShotBounds;
     combat::PicturePlace incomingMissile;
   };
   SideView& View(combat::Side side) { return side == combat::Side::Player ? player_ : enemy_; }
   void LoadFightPictures();
-  // Stretches the shooter's gun volley from (fromX, fromY) to the point it strikes, and shows it.
-  void PlaceGunBeam(SideView& shooter, int fromX, int fromY, int toX, int toY);
+  // Stretches the shooter's gun volley over its place, and shows it.
+  void PlaceGunBeam(SideView& shooter, const GunBeamView& beam);
   void HideMessage(combat::Side side);
 
   SideView player_{*this, "Player"};

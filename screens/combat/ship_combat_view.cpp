@@ -140,29 +140,67 @@ char GunOfFiringPicture(std::string_view firing) {
 
 }  // namespace
 
-std::string MissStreakPicture(std::string_view shooterFiring, Side target) {
-  return std::string("ShotPast_f") + GunOfFiringPicture(shooterFiring) + (target == Side::Player ? "_L.jpg" : "_R.jpg");
+PicturePoint GunsInPicture(Side side, int x, int y, int width) {
+  const int along = width * 78 / 100;
+  return {side == Side::Player ? x + along : x + width - along, y + width * 2 / 7};
 }
 
-GunBeamView BuildGunBeam(std::string_view shooterFiring, Side shooter, int fromX, int fromY, int toX, int toY,
-                         int shooterHeight) {
-  // The beams' spread at the firing ship: as wide as they leave a full-sized ship's picture.
-  const int band = std::max(16, shooterHeight * 48 / 160);
-  const int rise = toY - fromY;
+PicturePoint ShieldFrontInPicture(Side side, int x, int y, int width) {
+  const int along = width * 932 / 1000;
+  return {side == Side::Player ? x + along : x + width - along, y + width * 2 / 7};
+}
+
+namespace {
+
+// How far a volley that misses climbs from the guns (on the ships' middle line, 240 pixels down the
+// screen) to the far edge of the missed ship's picture: far enough to pass over the widest hull,
+// not so far that it runs onto the frame round the arena's window (126 pixels down).
+constexpr int kMissRise = 100;
+
+// The level volley picture's height for a ship picture drawn at its own width of 280: 48.
+int VolleyBand(int shooterWidth) { return std::max(8, shooterWidth * 48 / 280); }
+
+std::string VolleyPicture(std::string_view shooterFiring, Side shooter, std::string_view slope) {
+  return "GunBeam" + std::string(slope) + "_f" + GunOfFiringPicture(shooterFiring) +
+         (shooter == Side::Player ? "_R.jpg" : "_L.jpg");
+}
+
+// The volley from `from` to `to`: level when they stand on one line (the combat pictures put every
+// ship's guns and struck shield at one height), else climbing or falling between the quarter heights
+// of the sloped picture.
+GunBeamView LayVolley(std::string_view shooterFiring, Side shooter, PicturePoint from, PicturePoint to,
+                      int shooterWidth) {
+  const int band = VolleyBand(shooterWidth);
+  const int rise = to.y - from.y;
   GunBeamView v;
-  v.x = std::min(fromX, toX);
-  v.w = std::abs(toX - fromX);
-  std::string slope;
-  if (std::abs(rise) < band / 4) {  // level: the beams' middle between both ends
+  v.x = std::min(from.x, to.x);
+  v.w = std::abs(to.x - from.x);
+  std::string_view slope;
+  if (std::abs(rise) < band / 4) {  // level, centred on the guns
     v.h = band;
-    v.y = (fromY + toY) / 2 - band / 2;
-  } else {  // the beams run between the picture's quarter heights, climbing or falling
+    v.y = from.y - band / 2;
+  } else {
     slope = rise < 0 ? "Up" : "Down";
     v.h = 2 * std::abs(rise);
-    v.y = rise < 0 ? fromY - v.h * 3 / 4 : fromY - v.h / 4;
+    v.y = rise < 0 ? from.y - v.h * 3 / 4 : from.y - v.h / 4;
   }
-  v.picture = "GunBeam" + slope + "_f" + GunOfFiringPicture(shooterFiring) + (shooter == Side::Player ? "_R.jpg" : "_L.jpg");
+  v.picture = VolleyPicture(shooterFiring, shooter, slope);
   return v;
+}
+
+}  // namespace
+
+GunBeamView BuildGunBeam(std::string_view shooterFiring, Side shooter, PicturePoint from, PicturePoint to,
+                         int shooterWidth) {
+  return LayVolley(shooterFiring, shooter, from, to, shooterWidth);
+}
+
+GunBeamView BuildMissedGunBeam(std::string_view shooterFiring, Side shooter, PicturePoint from, int x, int width,
+                               int shooterWidth) {
+  // The climbing picture is stretched to 5/3 of its own height (120), so that every row of its beams
+  // is shown and none is dropped anywhere along the stroke.
+  const int end = shooter == Side::Player ? x + width : x;
+  return LayVolley(shooterFiring, shooter, from, {end, from.y - kMissRise}, shooterWidth);
 }
 
 std::string ActionPointBarPicture() {

@@ -57,22 +57,32 @@ MissileView BuildMissileView(Side side);
 std::string ActionPointBarPicture();
 inline constexpr const char* kEnemyActionPointBar = "Combo_00.jpg";
 
-// The streak of a gun volley that missed the ship of `target`, in the colour of the gun that fired
-// it: the shooter's firing picture ("..._r_f3.jpg") names the gun, "ShotPast_f3_L.jpg" flies left
-// past the player's ship. A firing picture that names no gun gives the first gun's streak.
-std::string MissStreakPicture(std::string_view shooterFiring, Side target);
+// Where a combat picture placed at (x, y), `width` wide (its height follows its own shape), holds
+// its ship's guns and the front of its shields. Every combat picture puts the guns (the lead ship's
+// nose) 78 % of its width from its back edge and the ship's middle line 2/7 of its width below its
+// top edge; a volley strikes the shields on that line, 93.2 % of the width from the back edge. The
+// player's ship faces right, the enemy's left.
+struct PicturePoint {
+  int x = 0, y = 0;
+};
+PicturePoint GunsInPicture(Side side, int x, int y, int width);
+PicturePoint ShieldFrontInPicture(Side side, int x, int y, int width);
 
-// A gun volley crossing the gap between the ships: the picture ("GunBeam_f3_R.jpg" level,
-// "GunBeamUp_..." climbing, "GunBeamDown_..." falling; "_R" fired by the player, rightwards) and
-// the place it is stretched over, from the firing ship's edge at (fromX, fromY) to the point it
-// strikes at (toX, toY). `shooterHeight` is the firing ship's drawn height, which the beams'
-// spread follows.
+// A gun volley laid as one straight stroke: the picture ("GunBeam_f3_R.jpg" level, "GunBeamUp_..."
+// climbing, "GunBeamDown_..." falling; "_R" fired by the player, rightwards) and the place it is
+// stretched over. The shooter's firing picture ("..._r_f3.jpg") names the gun; `shooterWidth` is
+// the width the shooter's picture is drawn at, which the volley's thickness follows.
 struct GunBeamView {
   std::string picture;
   int x = 0, y = 0, w = 0, h = 0;
 };
-GunBeamView BuildGunBeam(std::string_view shooterFiring, Side shooter, int fromX, int fromY, int toX, int toY,
-                         int shooterHeight);
+// A volley that strikes: from the guns at `from` to the point `to` it strikes.
+GunBeamView BuildGunBeam(std::string_view shooterFiring, Side shooter, PicturePoint from, PicturePoint to,
+                         int shooterWidth);
+// A volley that misses the ship whose picture is placed at x, `width` wide: climbing from the guns
+// at `from` over the ship's hull, on to the far edge of its picture.
+GunBeamView BuildMissedGunBeam(std::string_view shooterFiring, Side shooter, PicturePoint from, int x, int width,
+                               int shooterWidth);
 
 struct RadarView {
   bool shown = false;  // reinforcements are coming or have come

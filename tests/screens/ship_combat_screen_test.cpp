@@ -9,7 +9,11 @@
 #include "screens/career/ability_selection.h"
 #include "screens/career/promotion_screen.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -75,6 +79,7 @@ class ShipCombatScreenTest : public GameFormsTest {
   static screens::ShipCombatScreen& screen() {
     return screens::GameForm<screens::ShipCombatScreen>();
   }
+  static void ReadTheStroke(combat::Side shooter, combat::Animation outcome, const char* gap);
   template <class T>
   static T& Part(const char* name) { return screen().Get<T>(name); }
   static std::int32_t ActionPoints() { return state::PlayerShip[ship::kActionPoints]; }
@@ -358,28 +363,32 @@ TEST_F(ShipCombatScreenTest, MissilePanelsStandClearOfTheControls) {
   EXPECT_FALSE(overlap(Part<Panel>("PlayerMissilePanel").Bounds(), Part<Panel>("EnemyMissilePanel").Bounds()));
 }
 
-// A miss is seen as the shot passing the ship by, a hit as the shield flare, each for as long as a
-// shield hit shows; a hit that follows a volley's miss picture takes the passing shot away.
-TEST_F(ShipCombatScreenTest, AMissShowsTheShotPassingAndAHitTheShieldPicture) {
+// A gun volley that misses flies on past the ship, the shooter's one stroke climbing from its guns
+// over the ship's hull, for as long as the guns fire; a hit is the shield flare, for as long as a
+// shield hit shows. A missile misled by ECM passes the ship by as the missile itself.
+TEST_F(ShipCombatScreenTest, AMissShowsTheVolleyFlyingOnAndAHitTheShieldPicture) {
   SetUpFight(state::kClassPatton, state::kClassStarwolf, 7);
   const auto& p = combat::Pictures;
   WhenIdle({[&] {
+    screen().Animate(combat::Side::Player, combat::Animation::Firing);
+    const platform::Rect struck = Part<Image>("PlayerGunBeam").Bounds();
+    EXPECT_EQ(Picture(screen(), "PlayerGunBeam"), "GunBeam_f" + std::string(1, p.playerFiring[p.playerFiring.size() - 5]) + "_R.jpg");
     screen().Animate(combat::Side::Enemy, combat::Animation::Miss);
-    EXPECT_TRUE(Part<Image>("ShotPastEnemyShip").Visible());
-    EXPECT_FALSE(Part<Image>("ShotPastPlayerShip").Visible());
-    // The streak is the player's gun's, flying right past the enemy.
-    EXPECT_EQ(Picture(screen(), "ShotPastEnemyShip"), screens::MissStreakPicture(p.playerFiring, combat::Side::Enemy));
-    EXPECT_EQ(Picture(screen(), "EnemyShipPicture"), p.enemyNormal);
-    Wait(state::EnemyShieldTimerInterval);
-  }, [&] {
     EXPECT_FALSE(Part<Image>("ShotPastEnemyShip").Visible());
-    // A missile misled by ECM passes by as the missile itself.
+    EXPECT_TRUE(Part<Image>("PlayerGunBeam").Visible());
+    EXPECT_EQ(Picture(screen(), "PlayerGunBeam").rfind("GunBeamUp_f", 0), 0u) << Picture(screen(), "PlayerGunBeam");
+    const platform::Rect passing = Part<Image>("PlayerGunBeam").Bounds();
+    const platform::Rect enemy = Part<Image>("EnemyShipPicture").Bounds();
+    EXPECT_EQ(passing.x, struck.x) << "the same guns fire the volley";
+    EXPECT_EQ(passing.x + passing.w, enemy.x + enemy.w) << "on past the ship";
+    EXPECT_EQ(Picture(screen(), "EnemyShipPicture"), p.enemyNormal);
+    Wait(state::PlayerFireGunImageTimerInterval);
+  }, [&] {
+    EXPECT_FALSE(Part<Image>("PlayerGunBeam").Visible());
     screen().Animate(combat::Side::Player, combat::Animation::MissileMiss);
     EXPECT_TRUE(Part<Image>("ShotPastPlayerShip").Visible());
     EXPECT_EQ(Picture(screen(), "ShotPastPlayerShip"), p.enemyMissile.file);
     EXPECT_EQ(Part<Image>("ShotPastPlayerShip").Width(), p.enemyMissile.width);
-    screen().Animate(combat::Side::Player, combat::Animation::Miss);
-    EXPECT_EQ(Picture(screen(), "ShotPastPlayerShip"), screens::MissStreakPicture(p.enemyFiring, combat::Side::Player));
     screen().Animate(combat::Side::Player, combat::Animation::ShieldHit);
     EXPECT_FALSE(Part<Image>("ShotPastPlayerShip").Visible());
     EXPECT_EQ(Picture(screen(), "PlayerShipPicture"), p.playerShield);
@@ -388,6 +397,144 @@ TEST_F(ShipCombatScreenTest, AMissShowsTheShotPassingAndAHitTheShieldPicture) {
     ClickOn(YesNo().Get<Label>("YesLabel"));
   }});
   screens::RunShipCombatOnScreen();
+}
+
+// One column of a volley on the rendered screen, read against the same screen without the volley
+// so that neither the stars behind it nor a hull it passes count: across the stroke, around the
+// line it follows, the pixel the volley changes most (its colour with the volley, and by how much it
+// changed) and how many pixels it changes at least half as much (the lit width of the beams).
+struct VolleyColumn {
+  int r = 0, g = 0, b = 0, change = 0, lit = 0;
+};
+
+VolleyColumn ReadVolleyColumn(SDL_Surface* with, SDL_Surface* without, int x, int top, int bottom) {
+  auto pixel = [x](SDL_Surface* s, int y) {
+    Uint8 r = 0, g = 0, b = 0;
+    const Uint32 v = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
+    SDL_GetRGB(v, s->format, &r, &g, &b);
+    return std::array<int, 3>{r, g, b};
+  };
+  auto change = [&](int y) {
+    const auto a = pixel(with, y), b = pixel(without, y);
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+  };
+  top = std::max(0, top), bottom = std::min(with->h - 1, bottom);
+  VolleyColumn best;
+  int at = top;
+  for (int y = top; y <= bottom; ++y)
+    if (const int c = change(y); c > best.change) best.change = c, at = y;
+  const auto colour = pixel(with, at);
+  best.r = colour[0], best.g = colour[1], best.b = colour[2];
+  for (int y = top; y <= bottom; ++y) best.lit += change(y) * 2 >= best.change;
+  return best;
+}
+
+// A gun volley is one stroke on the screen, from the shooter's guns to the flare on the other ship's
+// shields on a hit and on past that ship on a miss, in one colour and width all the way, at the
+// narrowest gap the combat screen has (two full-sized ships, 94 pixels apart) and the widest (the
+// smaller enemy drawn at half size on the far side, 254 pixels), and with a tall picture drawn small.
+// Read column by column along the stroke on the rendered screen (the flashes at the guns and the
+// flare where it strikes left out): the volley never fades or changes colour, and the beams' lit
+// width never jumps.
+TEST_F(ShipCombatScreenTest, AVolleyIsOneUnbrokenStrokeAtTheNarrowestAndWidestGaps) {
+  struct Case {
+    state::ShipClassId player, enemy;
+    const char* gap;
+  };
+  const Case cases[] = {
+      {state::kClassPatton, state::kClassPatton, "narrowest"},
+      {state::kClassPatton, state::kClassStarwolf, "widest"},
+      {state::kClassStarwolf, state::kClassPatton, "the player's ship smaller"},
+      {state::kClassPatton, state::kClassOrion, "a tall picture drawn small"},
+      {state::kClassSabre, state::kClassMarauder, "the small tall player's ship"},
+  };
+  for (const Case& c : cases)
+    for (const combat::Side shooter : {combat::Side::Player, combat::Side::Enemy})
+      for (const combat::Animation outcome : {combat::Animation::ShieldHit, combat::Animation::Miss}) {
+        SCOPED_TRACE(std::string(c.gap) + (shooter == combat::Side::Player ? ", the player fires" : ", the enemy fires") +
+                     (outcome == combat::Animation::Miss ? ", a miss" : ", a hit"));
+        SetUpFight(c.player, c.enemy, 7);
+        WhenIdle({[&] {
+          const combat::Side target = combat::Other(shooter);
+          screen().Animate(shooter, combat::Animation::Firing);
+          screen().Animate(target, outcome);
+          ReadTheStroke(shooter, outcome, c.gap);
+          screen().Close();
+        }, [&] {
+          ClickOn(YesNo().Get<Label>("YesLabel"));
+        }});
+        screens::RunShipCombatOnScreen();
+      }
+}
+
+// The measurement behind the test above, for the volley `shooter` fired with `outcome` on screen.
+void ShipCombatScreenTest::ReadTheStroke(combat::Side shooter, combat::Animation outcome, const char* gap) {
+  const char* beamName = shooter == combat::Side::Player ? "PlayerGunBeam" : "EnemyGunBeam";
+  ASSERT_TRUE(Part<Image>(beamName).Visible());
+  const bool right = shooter == combat::Side::Player, miss = outcome == combat::Animation::Miss;
+  // Where the stroke runs: from the guns, which every combat picture holds 78 % of its width
+  // from its back edge on the line 2/7 of its width below its top, to the front of the struck
+  // ship's shields, 93.2 % of its picture's width from its back edge on that same line; or,
+  // for a miss, climbing 100 pixels on to the far edge of the missed ship's picture.
+  const platform::Rect from = Part<Image>(right ? "PlayerShipPicture" : "EnemyShipPicture").Bounds();
+  const platform::Rect to = Part<Image>(right ? "EnemyShipPicture" : "PlayerShipPicture").Bounds();
+  const double gunX = from.x + from.w * (right ? 0.78 : 0.22), gunY = from.y + from.w * 2.0 / 7;
+  const double endX = miss ? (right ? to.x + to.w : to.x) : to.x + to.w * (right ? 0.068 : 0.932);
+  const double endY = miss ? gunY - 100 : gunY;
+  auto line = [&](int x) { return gunY + (endY - gunY) * (x - gunX) / (endX - gunX); };
+  const auto shot = platform::App().RenderForm(screen());
+  ASSERT_TRUE(shot);
+  Part<Image>(beamName).Hide();
+  const auto bare = platform::App().RenderForm(screen());
+  Part<Image>(beamName).Show();
+  ASSERT_TRUE(bare);
+  // Saved for a look when FARHAVEN_SCREENSHOTS names a folder (scripts/screenshots.sh).
+  if (const char* folder = std::getenv("FARHAVEN_SCREENSHOTS")) {
+    std::string name = std::string("volley_") + gap + (right ? "_player" : "_enemy") + (miss ? "_miss.png" : "_hit.png");
+    std::replace(name.begin(), name.end(), ' ', '_');
+    platform::App().SaveScreenshot((fs::path(folder) / name).string(), &screen());
+  }
+  const int title = screen().TitleHeight();
+  // The shooter's picture against a full-sized one: the volley's width follows it.
+  const double scale = from.w / 280.0;
+  // Left out: the flashes at the guns, the flare where a hit strikes (as large as the struck
+  // ship's shields), and the last tenth of a miss, where it fades out beyond the ship.
+  const double run = std::abs(endX - gunX), near = 28 * scale, far = miss ? run * 0.12 : 36;
+  const int start = int(right ? gunX + near : endX + far), end = int(right ? endX - far : gunX - near);
+  const int half = int(13 * scale) + 2;
+  std::vector<VolleyColumn> columns;
+  for (int x = start; x <= end; ++x) {
+    const int y = int(line(x)) + title;
+    columns.push_back(ReadVolleyColumn(shot.get(), bare.get(), x, y - half, y + half));
+  }
+  ASSERT_GT(columns.size(), 40u);
+  std::vector<int> changes;
+  for (const VolleyColumn& col : columns) changes.push_back(col.change);
+  std::nth_element(changes.begin(), changes.begin() + changes.size() / 2, changes.end());
+  const int typical = changes[changes.size() / 2];
+  EXPECT_GT(typical, 200) << "the stroke is bright";
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    EXPECT_GE(columns[i].change, typical / 2) << "the stroke dims at x " << start + int(i);
+  // A sloped stroke, stretched over its place, steps a pixel at a time every few columns, so
+  // its colour and width are compared over runs of a dozen columns: each run against the run
+  // before it.
+  constexpr std::size_t kRun = 12;
+  auto mean = [&](std::size_t from, auto value) {
+    double sum = 0;
+    for (std::size_t i = from; i < from + kRun; ++i) sum += value(columns[i]);
+    return sum / kRun;
+  };
+  for (std::size_t i = kRun; i + kRun <= columns.size(); ++i) {
+    const int x = start + int(i);
+    double colour = 0;
+    for (auto channel : {&VolleyColumn::r, &VolleyColumn::g, &VolleyColumn::b}) {
+      auto value = [channel](const VolleyColumn& col) { return double(col.*channel); };
+      colour += std::abs(mean(i, value) - mean(i - kRun, value));
+    }
+    EXPECT_LE(colour, 80) << "the stroke changes colour at x " << x;
+    auto lit = [](const VolleyColumn& col) { return double(col.lit); };
+    EXPECT_LE(std::abs(mean(i, lit) - mean(i - kRun, lit)), 2.5) << "the stroke changes width at x " << x;
+  }
 }
 
 TEST_F(ShipCombatScreenTest, ModifierIconsLoadOnceAndRightClicksExplainAbilities) {

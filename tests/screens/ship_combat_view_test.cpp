@@ -70,23 +70,58 @@ TEST(ShipCombatShieldGauge, ThirtiethsOfTheBaseWithTheFirstStepKeptAndTheTopHeld
         << c.shields << " of " << c.base;
 }
 
-// A missed volley streaks past in the colour of the gun that fired it, the way it flies.
-TEST(ShipCombatMissStreak, TheShootersGunPicksTheColourAndTheTargetTheDirection) {
+// A volley is laid as one stroke from the shooter's guns: level to the front of the target's
+// shields (every combat picture holds its guns and struck shield on one line), as thick as the
+// shooter's picture is drawn large, in the colour of its gun and flying its way; a miss climbs
+// from the guns over the target's hull on to the far edge of its picture. The places are the
+// combat screen's: full-sized pictures 280 wide at (47 | 421, 160), smaller ones 140 wide at
+// (118 | 581, 200).
+TEST(ShipCombatVolley, AHitRunsLevelFromTheGunsToTheShieldsAndAMissClimbsOnPastTheShip) {
   struct Case {
-    const char* shooterFiring;
-    Side target;
-    const char* picture;
+    const char* firing;
+    Side shooter;
+    int fromX, fromY, fromW, toX, toY, toW;
+    const char* hit;
+    const char* miss;
   };
   const Case cases[] = {
-      {"Pirate_Patton_r_f3.jpg", Side::Player, "ShotPast_f3_L.jpg"},
-      {"Federation_Starwolf_l_f1.jpg", Side::Enemy, "ShotPast_f1_R.jpg"},
-      {"Coalition_Marauder_l_f8.jpg", Side::Enemy, "ShotPast_f8_R.jpg"},
-      {"Syndicate_Orion_r_f5.jpg", Side::Player, "ShotPast_f5_L.jpg"},
-      {"Pirate_Patton_r_n.jpg", Side::Player, "ShotPast_f1_L.jpg"},  // no gun named: the first
-      {"", Side::Enemy, "ShotPast_f1_R.jpg"},
+      {"Pirate_Patton_l_f3.jpg", Side::Player, 47, 160, 280, 421, 160, 280, "GunBeam_f3_R.jpg", "GunBeamUp_f3_R.jpg"},
+      {"Pirate_Patton_l_f8.jpg", Side::Player, 47, 160, 280, 581, 200, 140, "GunBeam_f8_R.jpg", "GunBeamUp_f8_R.jpg"},
+      {"Pirate_Patton_r_f5.jpg", Side::Enemy, 581, 200, 140, 47, 160, 280, "GunBeam_f5_L.jpg", "GunBeamUp_f5_L.jpg"},
+      {"Federation_Starwolf_l_n.jpg", Side::Player, 118, 200, 140, 421, 160, 280, "GunBeam_f1_R.jpg", "GunBeamUp_f1_R.jpg"},
+      {"Syndicate_Orion_r_f2.jpg", Side::Enemy, 421, 160, 280, 47, 160, 280, "GunBeam_f2_L.jpg", "GunBeamUp_f2_L.jpg"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(screens::MissStreakPicture(c.shooterFiring, c.target), c.picture) << c.shooterFiring;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.firing);
+    const bool player = c.shooter == Side::Player;
+    const Side target = player ? Side::Enemy : Side::Player;
+    const screens::PicturePoint guns = screens::GunsInPicture(c.shooter, c.fromX, c.fromY, c.fromW);
+    const screens::PicturePoint struck = screens::ShieldFrontInPicture(target, c.toX, c.toY, c.toW);
+    EXPECT_EQ(guns.y, 240);
+    EXPECT_EQ(struck.y, 240);
+    EXPECT_EQ(guns.x, player ? c.fromX + c.fromW * 78 / 100 : c.fromX + c.fromW - c.fromW * 78 / 100);
+    const screens::GunBeamView hit = screens::BuildGunBeam(c.firing, c.shooter, guns, struck, c.fromW);
+    EXPECT_EQ(hit.picture, c.hit);
+    EXPECT_EQ(player ? hit.x : hit.x + hit.w, guns.x);
+    EXPECT_EQ(player ? hit.x + hit.w : hit.x, struck.x);
+    EXPECT_EQ(hit.h, c.fromW * 48 / 280);
+    EXPECT_EQ(hit.y + hit.h / 2, 240);
+
+    const screens::GunBeamView miss = screens::BuildMissedGunBeam(c.firing, c.shooter, guns, c.toX, c.toW, c.fromW);
+    EXPECT_EQ(miss.picture, c.miss);
+    EXPECT_EQ(player ? miss.x : miss.x + miss.w, guns.x);
+    EXPECT_EQ(player ? miss.x + miss.w : miss.x, player ? c.toX + c.toW : c.toX);
+    EXPECT_EQ(miss.h, 200) << "the climbing picture no smaller than its own height, every row of it shown";
+    // The climbing picture runs from its left edge's three-quarter height to its right edge's
+    // quarter height (mirrored for a volley flying left): over the target's middle, the stroke
+    // passes above the widest hull (24 % of the picture's width above its middle line), and it
+    // ends inside the arena's window (below 138, the window's top and the volley's half width).
+    const double along = double(c.toX + c.toW / 2 - miss.x) / miss.w;
+    const double share = player ? 0.75 - 0.5 * along : 0.25 + 0.5 * along;
+    EXPECT_EQ(miss.y + miss.h * 3 / 4, guns.y) << "the stroke leaves the guns";
+    EXPECT_LT(miss.y + miss.h * share, 240 - c.toW * 24 / 100);
+    EXPECT_GE(miss.y + miss.h / 4, 138);
+  }
 }
 
 TEST_F(ShipCombatViewTest, ButtonsGoDarkByHeatStunAndReloadAndEmptySlotsHaveNone) {

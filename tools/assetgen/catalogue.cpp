@@ -131,6 +131,21 @@ bool AlikeGroup::Holds(const Asset& a, const Asset& b) const {
          std::find(files.begin(), files.end(), b.file) != files.end();
 }
 
+bool EdgesGroup::Holds(const Asset& a) const {
+  if (kind.empty()) return std::find(files.begin(), files.end(), a.file) != files.end();
+  std::vector<std::string_view> words;
+  for (std::size_t at = 0; at <= a.kind.size();) {
+    const std::size_t dot = std::min(a.kind.find('.', at), a.kind.size());
+    words.push_back(std::string_view(a.kind).substr(at, dot - at));
+    at = dot + 1;
+  }
+  if (words.front() != kind.front()) return false;
+  if (width > 0 && (a.width != width || a.height != height)) return false;
+  for (std::size_t i = 1; i < kind.size(); ++i)
+    if (std::find(words.begin() + 1, words.end(), kind[i]) == words.end()) return false;
+  return true;
+}
+
 Format FormatOf(std::string_view file) {
   auto dot = file.rfind('.');
   std::string ext = dot == std::string_view::npos ? "" : Lower(file.substr(dot));
@@ -234,6 +249,30 @@ Catalogue ParseCatalogue(std::string_view text, std::string_view source) {
           if (group.files.size() < 2) throw std::invalid_argument("alike row names fewer than two files");
         }
         cat.alike.push_back(std::move(group));
+        continue;
+      }
+      if (words[0] == "edges") {
+        if (words.size() < 3) throw std::invalid_argument("edges row needs file names and why they reach their edges");
+        EdgesGroup group;
+        group.line = line_no;
+        group.why = std::string(rest_after(2));
+        if (words[1].starts_with("shape:")) {
+          std::string_view kind = std::string_view(words[1]).substr(6);
+          if (const std::size_t at = kind.find('@'); at != std::string_view::npos) {
+            Asset size;
+            ParseSize(std::string(kind.substr(at + 1)), size);
+            group.width = size.width, group.height = size.height;
+            kind = kind.substr(0, at);
+          }
+          for (std::size_t at = 0; at <= kind.size();) {
+            const std::size_t dot = std::min(kind.find('.', at), kind.size());
+            group.kind.emplace_back(kind.substr(at, dot - at));
+            at = dot + 1;
+          }
+        } else {
+          for (const Expansion& e : ExpandPattern(words[1], lists)) group.files.push_back(e.text);
+        }
+        cat.edges.push_back(std::move(group));
         continue;
       }
       if (words[0] == "stretchable") {

@@ -41,6 +41,18 @@ struct AlikeGroup {
   bool Holds(const Asset& a, const Asset& b) const;
 };
 
+// Pictures drawn to their edges on purpose, and why (an `edges` row): the files it names, or every
+// picture of a shape with the modifiers named after it ("shape:scene", "shape:ship.scene"), of one
+// size when one follows ("shape:planet@197x186").
+struct EdgesGroup {
+  std::vector<std::string> files;
+  std::vector<std::string> kind;  // the shape, then modifiers every such row's kind carries
+  int width = 0, height = 0;      // 0: any size
+  std::string why;
+  int line = 0;
+  bool Holds(const Asset& a) const;
+};
+
 struct Catalogue {
   std::vector<Asset> assets;
   std::map<std::string, Rgb, std::less<>> colours;  // named colours, case-sensitive
@@ -54,6 +66,13 @@ struct Catalogue {
   // Pictures that are plain plates (a flat panel, a frame piece), so a screen may draw them
   // stretched to any shape: file name -> why, from the `stretchable` rows.
   std::map<std::string, std::string, std::less<>> stretchable;
+  std::vector<EdgesGroup> edges;
+  // Whether an `edges` row allows the picture to be drawn to its edges: its reason, or "".
+  std::string DrawnToItsEdges(const Asset& a) const {
+    for (const EdgesGroup& g : edges)
+      if (g.Holds(a)) return g.why;
+    return "";
+  }
 };
 
 // A fault in the catalogue text, with "<source>:<line>: " in front of what is wrong.

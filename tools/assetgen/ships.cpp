@@ -1,6 +1,7 @@
 // Ships seen from above, pointing the way they fly: each class its own silhouette, growing with its
 // size class, a shaded hull in the owning faction's livery with its stripe and marking, glowing
-// engines, shields and gun fire; the wireframe views of the shipyard; missiles, mines and beams.
+// engines; the side views and the wireframe views of the shipyard; the fleet symbols. Their gun
+// fire, shields and missiles are in volleys.cpp.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -9,6 +10,8 @@
 #include "tools/assetgen/ships.h"
 
 #include "tools/assetgen/kit.h"
+#include "tools/assetgen/ship_light.h"
+#include "tools/assetgen/volleys.h"
 
 namespace assetgen {
 namespace {
@@ -27,18 +30,20 @@ struct Design {
   int turrets;
   bool tower;        // a raised bridge
   int group = 1;     // ships flying together
-  enum Feature { kPlain, kProngs, kHammer, kDisc, kBooms, kSponsons, kContainers, kOutriggers } feature = kPlain;
+  // kDelta turns the wings into one delta from behind the nose to the tail; kCanards adds small
+  // foreplanes behind the nose.
+  enum Feature { kPlain, kProngs, kHammer, kDisc, kBooms, kSponsons, kContainers, kOutriggers, kDelta, kCanards } feature = kPlain;
 };
 
 constexpr Design kDesigns[] = {
-    {"Starwolf", 1, 0.09, 0.42, 0.9, 0.38, 0.45, 1, false, 0, false, 1, Design::kPlain},
+    {"Starwolf", 1, 0.09, 0.42, 0.9, 0.38, 0.45, 1, false, 0, false, 1, Design::kDelta},
     {"Stargun", 1, 0.08, 0.36, -0.5, 0.5, 0.35, 2, true, 0, false, 1, Design::kProngs},
     {"Avenger", 1, 0.1, 0.46, 0.3, 0.3, 0.3, 2, true, 0, false, 1, Design::kBooms},
     {"Killerbee", 1, 0.07, 0.3, 0.1, 0.25, 0.5, 4, true, 0, false, 1, Design::kPlain},
     {"Orion", 1, 0.17, 0.22, 0.2, 0.3, 0.15, 2, false, 0, false, 1, Design::kContainers},
-    {"Shadowcat", 2, 0.1, 0.34, 0.7, 0.35, 0.4, 2, false, 1, false, 1, Design::kPlain},
+    {"Shadowcat", 2, 0.1, 0.34, 0.3, 0.25, 0.4, 2, false, 1, false, 1, Design::kCanards},
     {"Paladin", 2, 0.14, 0.4, 0.2, 0.35, 0.25, 2, true, 2, false, 1, Design::kSponsons},
-    {"Hellcat", 2, 0.12, 0.38, 1.0, 0.3, 0.55, 3, false, 1, false, 1, Design::kPlain},
+    {"Hellcat", 2, 0.12, 0.42, -0.6, 0.3, 0.4, 3, false, 1, false, 1, Design::kPlain},
     {"Patton", 3, 0.12, 0.22, 0.3, 0.3, 0.25, 3, false, 2, true, 1, Design::kSponsons},
     {"Shark", 3, 0.11, 0.3, 0.8, 0.42, 0.4, 2, false, 2, true, 1, Design::kHammer},
     {"Ferendar", 3, 0.19, 0.14, 0.1, 0.25, 0.12, 3, false, 0, true, 1, Design::kContainers},
@@ -61,18 +66,19 @@ const Design& DesignOf(std::string_view hull) {
   return kDesigns[Hash(hull) % 5];
 }
 
-// The faction's colours: hull, stripe and marking, engine light.
+// The faction's colours: hull, stripe and marking, engine light. The darkest hulls (the pirates'
+// gunmetal, the Syndicate's violet) are kept light enough to stand out on a black sky.
 struct Livery {
   Rgb hull, accent, engine;
   int mark;  // 0 none, 1 star, 2 chevron, 3 triangle, 4 diamond, 5 ring
 };
 
 constexpr std::pair<std::string_view, Livery> kLiveries[] = {
-    {"Pirate_", {{78, 70, 72}, {205, 50, 40}, {255, 140, 50}, 5}},
+    {"Pirate_", {{104, 94, 96}, {205, 50, 40}, {255, 140, 50}, 5}},
     {"Federation_", {{196, 202, 214}, {45, 100, 215}, {140, 200, 255}, 1}},
     {"Outerrim_", {{128, 130, 108}, {55, 170, 85}, {120, 255, 200}, 2}},
     {"Coalition_", {{172, 160, 140}, {230, 140, 30}, {255, 220, 110}, 3}},
-    {"Syndicate_", {{70, 60, 86}, {165, 80, 220}, {240, 110, 255}, 4}},
+    {"Syndicate_", {{98, 86, 118}, {165, 80, 220}, {240, 110, 255}, 4}},
 };
 
 }  // namespace
@@ -124,6 +130,16 @@ void FeaturePath(cairo_t* cr, const Design& d) {
     case Design::kOutriggers:
       for (double side : {-1.0, 1.0}) RoundedRect(cr, 0.04, side * b * 1.6 - b * 0.35, 0.78, b * 0.7, b * 0.3);
       break;
+    case Design::kCanards:
+      for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, 0.8, side * b * 0.8);
+        cairo_line_to(cr, 0.66, side * b * 2.6);
+        cairo_line_to(cr, 0.6, side * b * 2.6);
+        cairo_line_to(cr, 0.62, side * b * 0.8);
+        cairo_close_path(cr);
+      }
+      break;
+    case Design::kDelta:
     case Design::kPlain: break;
   }
 }
@@ -135,6 +151,16 @@ void HullPath(cairo_t* cr, const Design& d) {
 
 void WingsPath(cairo_t* cr, const Design& d) {
   if (d.wing <= 0) return;
+  if (d.feature == Design::kDelta) {  // one broad delta from behind the nose to the tail
+    for (double side : {-1.0, 1.0}) {
+      cairo_move_to(cr, 0.74, side * d.body * 0.9);
+      cairo_line_to(cr, 0.06, side * d.wing);
+      cairo_line_to(cr, -0.03, side * d.wing * 0.92);
+      cairo_line_to(cr, 0.02, side * d.body * 0.9);
+      cairo_close_path(cr);
+    }
+    return;
+  }
   double tip = d.wingAt - d.sweep * 0.3;
   for (double side : {-1.0, 1.0}) {
     cairo_move_to(cr, d.wingAt + 0.16, side * d.body * 0.9);
@@ -182,13 +208,25 @@ Extent ExtentOf(const Design& d) {
     case Design::kSponsons: e.half = std::max(e.half, b * 1.75); break;
     case Design::kContainers: e.half = std::max(e.half, b * 1.55); break;
     case Design::kOutriggers: e.half = std::max(e.half, b * 1.95); break;
+    case Design::kCanards: e.half = std::max(e.half, b * 2.6); break;
+    case Design::kDelta: e.back = std::min(e.back, -0.03), e.half = std::max(e.half, d.wing); break;
     case Design::kPlain: break;
   }
   return e;
 }
 
-// One ship of a design in unit space (the caller has set the transform); `line` is one pixel.
-void DrawHull(cairo_t* cr, const Design& d, const Livery& l, double line) {
+// The whole outline of a design: hull, wings, pods and its feature.
+void OutlinePath(cairo_t* cr, const Design& d) {
+  HullPath(cr, d);
+  WingsPath(cr, d);
+  PodsPath(cr, d);
+  FeaturePath(cr, d);
+}
+
+// One ship of a design in unit space (the caller has set the transform); `line` is one pixel. The
+// plates, stripes and markings are laid flat; LightShip then lights the whole ship at once, as
+// strongly as `light` says.
+void DrawHull(cairo_t* cr, const Design& d, const Livery& l, double line, double light = 1) {
   double reach = std::max({d.wing, d.body * 2.3, d.body}) + 0.05;
   for (Point e : EnginePoints(d)) Glow(cr, e.x - 0.02, e.y, 0.06 + 0.02 * d.size, l.engine, 1.0);
   // Wings and pods, a shade darker than the hull.
@@ -196,7 +234,11 @@ void DrawHull(cairo_t* cr, const Design& d, const Livery& l, double line) {
   WingsPath(cr, d);
   PodsPath(cr, d);
   LinearSource(cr, 0, -reach, 0, reach, {{0, Scale(l.hull, 1.15)}, {0.5, Scale(l.hull, 0.8)}, {1, Scale(l.hull, 0.45)}});
-  cairo_fill(cr);
+  cairo_fill_preserve(cr);
+  cairo_save(cr);
+  cairo_clip(cr);
+  Plating(cr, d.name, -0.3, 1.1, -reach, reach, 0.075, 0.045, line);
+  cairo_restore(cr);
   cairo_new_path(cr);
   FeaturePath(cr, d);
   LinearSource(cr, 0, -reach, 0, reach, {{0, Mix(l.hull, kWhite, 0.2)}, {0.5, Scale(l.hull, 0.85)}, {1, Scale(l.hull, 0.4)}});
@@ -207,7 +249,11 @@ void DrawHull(cairo_t* cr, const Design& d, const Livery& l, double line) {
   // The hull, lit from above.
   HullPath(cr, d);
   LinearSource(cr, 0, -d.body, 0, d.body, {{0, Mix(l.hull, kWhite, 0.35)}, {0.45, l.hull}, {1, Scale(l.hull, 0.4)}});
-  cairo_fill(cr);
+  cairo_fill_preserve(cr);
+  cairo_save(cr);
+  cairo_clip(cr);
+  Plating(cr, d.name, 0, 1, -d.body, d.body, 0.065, d.body * 0.5, line);
+  cairo_restore(cr);
   // The engine block at the tail and a raised spine plate along the hull.
   RoundedRect(cr, -0.03, -d.body * 0.8, 0.12, d.body * 1.6, d.body * 0.2);
   LinearSource(cr, 0, -d.body, 0, d.body, {{0, Scale(l.hull, 0.8)}, {1, Scale(l.hull, 0.3)}});
@@ -292,6 +338,8 @@ void DrawHull(cairo_t* cr, const Design& d, const Livery& l, double line) {
     RadialSource(cr, x, 0, 0, 0.09, {{0, Rgb{230, 250, 255}}, {0.5, kGlass}, {1, Rgb{20, 60, 110}}}, x + 0.02, -d.body * 0.2);
     cairo_fill(cr);
   }
+  OutlinePath(cr, d);
+  LightShip(cr, light);
 }
 
 // The starbase: a ring on spokes around a hub, docking arms, lights in the faction's colour.
@@ -325,6 +373,14 @@ void DrawStation(cairo_t* cr, const Livery& l, double line) {
     double a = i * kPi / 4;
     Glow(cr, 0.5 + 0.42 * std::cos(a), 0.42 * std::sin(a), 0.05, l.engine, 1);
   }
+  // Lit as one: the ring (its hole wound the other way) and the hub.
+  cairo_new_path(cr);
+  cairo_arc(cr, 0.5, 0, 0.465, 0, 2 * kPi);
+  cairo_new_sub_path(cr);
+  cairo_arc_negative(cr, 0.5, 0, 0.375, 2 * kPi, 0);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0.5, 0, 0.15, 0, 2 * kPi);
+  LightShip(cr);
   Glow(cr, 0.5, 0, 0.08, kWhite, 0.6);
   (void)line;
 }
@@ -345,10 +401,22 @@ void DrawShipAt(cairo_t* cr, const Design& d, const Livery& l, double x0, double
   cairo_restore(cr);
 }
 
-// How long a design is drawn in a box: fighters small, battleships filling it.
+// How long a design is drawn in a box: fighters small, battleships filling it, a group's whole
+// formation inside the box's height.
 double ShipLength(const Design& d, double width, double height) {
-  double span = std::max({d.wing, d.feature == Design::kHammer ? d.body * 2.3 : d.body * 1.9, 0.45}) * 2 + 0.1;
-  return std::min(width * (0.3 + 0.14 * d.size), height / span);
+  double half = std::max({d.wing, d.feature == Design::kHammer ? d.body * 2.3 : d.body * 1.9, 0.45}) + 0.05;
+  if (d.group > 1) {  // the outermost ships' rows (as DrawFormation lays them) and their own half span
+    const double each = d.group > 3 ? 0.42 : 0.5;
+    half = (d.group / 2) * each * 0.55 + each * half;
+  }
+  return std::min(width * (0.3 + 0.14 * d.size), height / (2 * half));
+}
+
+// How far ahead of the middle of its formation a design's guns stand: the nose of a single ship, of
+// the lead ship of a group, or the front of a starbase's ring.
+double NoseAhead(const Design& d, double length) {
+  if (d.name == "Spacestation") return length * 0.465;
+  return d.group == 1 ? length / 2 : length * 0.35;
 }
 
 // A design, or its group flying in formation, filling `width` x `height` around (cx, cy).
@@ -367,143 +435,9 @@ void DrawFormation(cairo_t* cr, const Design& d, const Livery& l, double cx, dou
   }
 }
 
-Rgb GunColour(int gun) {
-  constexpr Rgb kGuns[] = {{255, 60, 50},  {255, 140, 40}, {90, 255, 110}, {80, 160, 255},
-                           {200, 90, 255}, {255, 230, 70}, {60, 230, 210}, {240, 240, 255}};
-  return kGuns[(std::max(gun, 1) - 1) % 8];
-}
-
-void Beams(cairo_t* cr, Point from, double to_x, double spread, int gun, double width) {
-  Rgb c = GunColour(gun);
-  int count = 1 + gun % 3;
-  cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (int i = 0; i < count; ++i) {
-    double dy = (i - (count - 1) / 2.0) * spread;
-    for (auto [w, a, colour] : {std::tuple{width * 3, 0.25, c}, {width * 1.4, 0.6, c}, {width * 0.5, 1.0, Mix(c, kWhite, 0.7)}}) {
-      cairo_set_line_width(cr, w);
-      Source(cr, colour, a);
-      cairo_move_to(cr, from.x, from.y + dy);
-      cairo_line_to(cr, to_x, from.y + dy * 1.6);
-      cairo_stroke(cr);
-    }
-  }
-  cairo_restore(cr);
-  Glow(cr, from.x, from.y, width * 5, Mix(c, kWhite, 0.4), 1.2);
-}
-
-// A volley that missed, passing a ship by: the gun's beams in its colour, bright where they come in
-// and fading out behind the ship they missed.
-void MissStreak(cairo_t* cr, double w, double h, int gun, bool west) {
-  const Rgb c = GunColour(gun);
-  const int count = 1 + gun % 3;
-  const double from = west ? w : 0, to = west ? 0 : w, spread = h * 0.26, width = std::max(1.2, h * 0.08);
-  cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  for (int i = 0; i < count; ++i) {
-    const double y = h / 2 + (i - (count - 1) / 2.0) * spread;
-    for (auto [lw, a, colour] : {std::tuple{width * 3, 0.25, c}, {width * 1.4, 0.6, c}, {width * 0.5, 1.0, Mix(c, kWhite, 0.7)}}) {
-      cairo_set_line_width(cr, lw);
-      LinearSource(cr, from, 0, to, 0, {{0, colour, a}, {0.7, colour, a * 0.8}, {1, colour, 0}});
-      cairo_move_to(cr, from, y);
-      cairo_line_to(cr, to, y);
-      cairo_stroke(cr);
-    }
-  }
-  cairo_restore(cr);
-}
-
-// A gun volley crossing the gap between the two ships: its beams leave the firing ship spread as
-// they left its guns and meet at the point they strike. The picture is stretched over the gap, so a
-// beam runs from corner to corner when it climbs (`slope` -1) or falls (1), and from side to side
-// when level. The shooter's end is half a picture high across the beams' spread.
-void GapBeams(cairo_t* cr, double w, double h, int gun, bool west, int slope) {
-  const Rgb c = GunColour(gun);
-  const int count = 1 + gun % 3;
-  const double band = slope == 0 ? h : h / 2;  // the height the spread takes at the shooter's end
-  const double from_x = west ? w : 0, to_x = west ? 0 : w;
-  const double from_y = slope == 0 ? h / 2 : slope < 0 ? h - band / 2 : band / 2;
-  const double to_y = slope == 0 ? h / 2 : slope < 0 ? band / 2 : h - band / 2;
-  const double spread = band * (slope == 0 ? 0.35 : 0.2), width = std::max(1.2, band * (slope == 0 ? 0.05 : 0.03));
-  cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  for (int i = 0; i < count; ++i) {
-    const double dy = count > 1 ? (i - (count - 1) / 2.0) * spread * 2 / (count - 1) : 0;
-    for (auto [lw, a, colour] : {std::tuple{width * 3, 0.25, c}, {width * 1.4, 0.6, c}, {width * 0.5, 1.0, Mix(c, kWhite, 0.7)}}) {
-      cairo_set_line_width(cr, lw);
-      Source(cr, colour, a);
-      cairo_move_to(cr, from_x, from_y + dy);
-      cairo_line_to(cr, to_x, to_y + dy * 0.15);
-      cairo_stroke(cr);
-    }
-  }
-  cairo_restore(cr);
-}
-
-void Shield(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-  RadialSource(cr, 0, 0, 0, 1, {{0, Rgb{60, 160, 255}, 0}, {0.75, Rgb{60, 160, 255}, 0.12}, {0.95, Rgb{120, 210, 255}, 0.6},
-                                {1, Rgb{120, 210, 255}, 0}});
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
-// A hit on the shields: the shot comes in from the enemy's side (ahead of the ship) and bursts on the
-// bubble in a white flare with sparks, the bubble lit brightest around the point it struck.
-void ShieldHit(Context& k, double cx, double cy, double rx, double ry, bool west) {
-  cairo_t* cr = k.cr();
-  const double ahead = west ? -1 : 1, angle = -0.18;
-  const double ix = cx + ahead * rx * std::cos(angle) * 0.96, iy = cy + ry * std::sin(angle) * 0.96;
-  const Rgb hot{255, 190, 110}, white{255, 250, 235};
-  cairo_save(cr);
-  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  // The incoming shot, from the picture's edge to the point of impact.
-  double edge = west ? 0 : k.w();
-  for (auto [width, alpha] : {std::pair{ry * 0.16, 0.3}, {ry * 0.07, 0.7}, {ry * 0.025, 1.0}}) {
-    cairo_set_line_width(cr, width);
-    LinearSource(cr, edge, 0, ix, 0, {{0, hot, 0.1}, {1, alpha < 1 ? hot : white, alpha}});
-    cairo_move_to(cr, edge, cy);
-    cairo_line_to(cr, ix, iy);
-    cairo_stroke(cr);
-  }
-  // The struck stretch of the bubble glows.
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_set_line_width(cr, 0.05);
-  double mid = west ? kPi - angle : angle;
-  cairo_arc(cr, 0, 0, 0.96, mid - 0.7, mid + 0.7);
-  RadialSource(cr, std::cos(mid) * 0.96, std::sin(mid) * 0.96, 0, 1.1, {{0, Rgb{170, 235, 255}, 0.95}, {1, Rgb{60, 160, 255}, 0}});
-  cairo_stroke(cr);
-  cairo_restore(cr);
-  // Sparks thrown back from the flare.
-  Scatter s = k.scatter(0x5a4c);
-  cairo_set_line_width(cr, std::max(1.0, ry * 0.025));
-  for (int i = 0; i < 14; ++i) {
-    double a = (west ? 0 : kPi) + s.Range(-1.2, 1.2), len = ry * s.Range(0.12, 0.38);
-    double x0 = ix + std::cos(a) * ry * 0.06, y0 = iy + std::sin(a) * ry * 0.06;
-    LinearSource(cr, x0, y0, x0 + std::cos(a) * len, y0 + std::sin(a) * len, {{0, white, 0.9}, {1, hot, 0}});
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x0 + std::cos(a) * len, y0 + std::sin(a) * len);
-    cairo_stroke(cr);
-  }
-  cairo_restore(cr);
-  // The flare stays inside the picture: cut at its edge, it would show a hard seam beside the ship.
-  const double room = (west ? ix : k.w() - ix) - 1;
-  Glow(cr, ix, iy, std::min(ry * 0.45, room), hot, 1.3);
-  Glow(cr, ix, iy, std::min(ry * 0.18, room * 0.8), white, 1.6);
-}
-
-// The shipyard's wireframe: outlines in light lines over a blueprint grid; a side view is the plan
-// squashed, with its bridge raised. An empty place shows a dashed hull and no ship.
+// The shipyard's wireframe: outlines in light lines round a faint glass hull, lit as every ship is,
+// over a blueprint grid; a side view is the plan squashed, with its bridge raised. An empty place
+// shows a dashed hull and no ship.
 void PaintWire(Context& k, const Design& d) {
   cairo_t* cr = k.cr();
   bool side = k.s.Has("side");
@@ -539,6 +473,13 @@ void PaintWire(Context& k, const Design& d) {
   if (k.s.Has("empty")) {
     double dash[] = {5, 4};
     cairo_set_dash(cr, dash, 2, 0);
+  } else {  // the outline holds a faint glass hull in the wire's colour, lit as every ship is
+    cairo_path_t* outline = cairo_copy_path(cr);
+    Source(cr, wire, 0.16);
+    cairo_fill_preserve(cr);
+    LightShip(cr, 0.6);
+    cairo_append_path(cr, outline);
+    cairo_path_destroy(outline);
   }
   Source(cr, wire, k.s.Has("empty") ? 0.45 : 0.95);
   cairo_set_line_width(cr, 1.3);
@@ -555,6 +496,33 @@ void PaintWire(Context& k, const Design& d) {
   }
 }
 
+// Each class's hull in profile, tail (0) to nose (1) along and in shares of the hull's half depth
+// across (negative up): a dart, a gun-nosed brick, a hunched bee, a freighter's box and cab, a
+// stealth wedge... so that no two classes share a side view. A class without a row takes the plain
+// hull with a raised deck.
+const std::vector<std::pair<std::string_view, std::vector<Point>>>& SideProfiles() {
+  static const std::vector<std::pair<std::string_view, std::vector<Point>>> kProfiles = {
+      {"Starwolf",   {{0, -.35}, {.12, -.5}, {.45, -.55}, {.7, -.4}, {1, 0}, {.75, .22}, {.35, .32}, {0, .3}}},
+      {"Stargun",    {{0, -.5}, {.55, -.55}, {.62, -.3}, {1.02, -.26}, {1.02, -.1}, {.62, -.05}, {.6, .35}, {.08, .45}, {0, .3}}},
+      {"Avenger",    {{0, -.25}, {.25, -.45}, {.55, -.7}, {.8, -.6}, {1, -.05}, {.85, .25}, {.45, .3}, {0, .15}}},
+      {"Killerbee",  {{0, -.45}, {.12, -.75}, {.5, -.85}, {.82, -.55}, {1, -.05}, {.85, .4}, {.5, .6}, {.12, .55}, {0, .3}}},
+      {"Orion",      {{0, -.55}, {.7, -.55}, {.76, -.85}, {.94, -.82}, {1, -.35}, {1, .45}, {.92, .6}, {0, .6}}},
+      {"Shadowcat",  {{0, -.15}, {.18, -.5}, {.55, -.62}, {1, .12}, {.92, .2}, {0, .2}}},
+      {"Paladin",    {{0, -.55}, {.08, -.75}, {.62, -.75}, {.7, -.55}, {.95, -.45}, {1, 0}, {.94, .42}, {.1, .6}, {0, .45}}},
+      {"Hellcat",    {{0, -.7}, {.22, -.75}, {.55, -.45}, {.92, -.12}, {1, .12}, {.82, .35}, {.3, .38}, {0, .15}}},
+      {"Patton",     {{0, -.45}, {.05, -.6}, {.82, -.55}, {1, -.15}, {1, .08}, {.86, .35}, {.1, .45}, {0, .35}}},
+      {"Shark",      {{0, -.15}, {.2, -.45}, {.45, -.7}, {.75, -.48}, {1, -.02}, {.85, .3}, {.5, .5}, {.2, .38}, {0, .12}}},
+      {"Ferendar",   {{0, -.6}, {.3, -.6}, {.35, -.82}, {.65, -.82}, {.7, -.6}, {.9, -.6}, {1, -.1}, {1, .3}, {.9, .7}, {.05, .7}, {0, .5}}},
+      {"Neptun",     {{0, -.5}, {.86, -.55}, {1, -.62}, {.93, -.1}, {1, .3}, {.72, .55}, {.1, .5}, {0, .3}}},
+      {"Galaxy",     {{0, -.3}, {.5, -.42}, {.6, -.28}, {1, -.22}, {1, .12}, {.62, .35}, {0, .3}}},
+      {"Corsair",    {{0, -.55}, {.15, -.7}, {.6, -.6}, {.8, -.35}, {.9, -.3}, {1.02, .25}, {.8, .45}, {.1, .45}, {0, .3}}},
+      {"Marauder",   {{0, -.5}, {.1, -.65}, {.42, -.7}, {.48, -.88}, {.68, -.88}, {.74, -.65}, {.95, -.5}, {1, 0}, {.95, .5}, {.6, .7}, {.1, .65}, {0, .45}}},
+      {"Skybreaker", {{0, -.55}, {.2, -.6}, {.85, -.38}, {1.02, -.04}, {.85, .3}, {.2, .5}, {0, .4}}},
+      {"Blackjack",  {{0, -.85}, {.25, -.85}, {1, -.08}, {1, .1}, {.25, .62}, {0, .62}}},
+  };
+  return kProfiles;
+}
+
 // The side view drawn in layers, back to front, each layer one function over the design and the
 // hull's place: `length` long from `x0` (X maps a point along the design, 0 tail to 1 nose, to the
 // picture), `half` the hull's half depth about the middle line `cy`.
@@ -565,12 +533,29 @@ struct SidePainter {
     const Extent e = ExtentOf(d);
     length = std::min(w * (0.5 + 0.08 * d.size), (w - 20) / (e.front - e.back));
     x0 = w / 2 - length * (e.back + e.front) / 2;
-    half = std::clamp(length * (d.body * 0.8 + 0.035), 24.0, 58.0);
+    half = std::clamp(length * (d.body * 1.0 + 0.07), 30.0, 50.0);
     n = 1 - d.nose;
-    hull = {{X(0), cy - half * 0.55}, {X(0.08), cy - half * 0.7}, {X(n), cy - half * 0.62},
-            {X(1), cy + half * 0.05}, {X(n + d.nose * 0.3), cy + half * 0.45}, {X(0.1), cy + half * 0.6},
-            {X(0), cy + half * 0.5}};
+    std::vector<Point> profile = {{0, -0.55}, {0.08, -0.7}, {n, -0.62}, {1, 0.05}, {n + d.nose * 0.3, 0.45}, {0.1, 0.6}, {0, 0.5}};
+    double depth = 1;  // a class's own profile is drawn a third deeper than the plain hull, so its shape reads
+    for (const auto& [name, outline] : SideProfiles())
+      if (name == d.name) profile = outline, depth = 1.35;
+    for (Point p : profile) hull.push_back({X(p.x), cy + p.y * half * depth});
   }
+
+  // Where the hull's outline crosses the upright at `u` along it: its top (the deck) and bottom.
+  double Crossing(double u, bool top) const {
+    const double x = X(std::clamp(u, 0.001, 0.999));
+    double best = top ? cy + half : cy - half;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+      const Point a = hull[i], b = hull[(i + 1) % hull.size()];
+      if ((a.x - x) * (b.x - x) > 0 || a.x == b.x) continue;
+      const double y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+      best = top ? std::min(best, y) : std::max(best, y);
+    }
+    return best;
+  }
+  double Deck(double u) const { return Crossing(u, true); }
+  double Keel(double u) const { return Crossing(u, false); }
 
   void Paint() const {
     Bay();
@@ -582,6 +567,32 @@ struct SidePainter {
     Livery();
     EngineBlock();
     BridgeAndTurrets();
+    // One light over the whole ship: hull, fin and bridge.
+    cairo_new_path(cr);
+    for (const std::vector<Point>& part : {hull, FinOutline(), TowerOutline()}) {
+      if (part.empty()) continue;
+      cairo_new_sub_path(cr);
+      for (Point p : part) cairo_line_to(cr, p.x, p.y);
+      cairo_close_path(cr);
+    }
+    LightShip(cr);
+  }
+
+  // The tail fin: as tall as the wings are wide, raked as they are swept; twin booms carry one each.
+  // None on a wingless hull, a freighter or a saucer.
+  std::vector<Point> FinOutline() const {
+    if (d.wing <= 0 || d.feature == Design::kContainers || d.feature == Design::kDisc) return {};
+    const double fin = std::min(half * (0.4 + 1.6 * d.wing), 66 - half * 0.62), rake = 0.06 + 0.12 * std::max(0.0, d.sweep);
+    const double base = d.feature == Design::kBooms ? -0.02 : 0.02, top = Deck(base + 0.1) - fin;
+    return {{X(base), Deck(base) + 2}, {X(base + rake), top}, {X(base + rake + 0.05), top},
+            {X(base + 0.2 + rake * 0.5), Deck(base + 0.2 + rake * 0.5) + 2}};
+  }
+
+  // The bridge tower on the deck, for a class that has one.
+  std::vector<Point> TowerOutline() const {
+    if (!d.tower) return {};
+    const double deck = std::max(Deck(0.2), Deck(0.4)) + 2, top = std::min(Deck(0.2), Deck(0.4)) - half * 0.36;
+    return {{X(0.2), deck}, {X(0.23), top}, {X(0.36), top}, {X(0.4), deck}};
   }
 
   double X(double u) const { return x0 + u * length; }
@@ -610,13 +621,12 @@ struct SidePainter {
     }
   }
 
-  // The tail fin: as tall as the wings are wide, raked as they are swept; twin booms carry one each.
+  // The tail fin, plated, with a band in the livery's colour.
   void TailFin() const {
-    if (d.wing > 0 && d.feature != Design::kContainers && d.feature != Design::kDisc) {
-      const double fin = std::min(half * (0.4 + 1.6 * d.wing), 66 - half * 0.62), rake = 0.06 + 0.12 * std::max(0.0, d.sweep);
-      const double base = d.feature == Design::kBooms ? -0.02 : 0.02, top = cy - half * 0.62 - fin;
-      PolygonPath(cr, {{X(base), cy - half * 0.55}, {X(base + rake), top}, {X(base + rake + 0.05), top},
-                       {X(base + 0.2 + rake * 0.5), cy - half * 0.6}});
+    if (const std::vector<Point> outline = FinOutline(); !outline.empty()) {
+      const double rake = 0.06 + 0.12 * std::max(0.0, d.sweep), base = d.feature == Design::kBooms ? -0.02 : 0.02;
+      const double top = outline[1].y, fin = Deck(base + 0.1) - top;
+      PolygonPath(cr, outline);
       LinearSource(cr, 0, top, 0, cy, {{0, Mix(steel, kWhite, 0.25)}, {1, Scale(steel, 0.55)}});
       cairo_fill_preserve(cr);
       Source(cr, Scale(steel, 0.3));
@@ -650,7 +660,11 @@ struct SidePainter {
   void Hull() const {
     PolygonPath(cr, hull);
     Plate(cy - half * 0.7, cy + half * 0.6, 1);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    Plating(cr, d.name, X(0), X(1.05), cy - half, cy + half, length * 0.075, half * 0.32, 1);
+    cairo_restore(cr);
   }
 
   // Class features seen from the side.
@@ -699,6 +713,8 @@ struct SidePainter {
         Plate(cy + half * 0.15, cy + half * 0.65, 0.7);
         cairo_fill(cr);
         break;
+      case Design::kDelta:
+      case Design::kCanards:
       case Design::kPlain: break;
     }
   }
@@ -728,12 +744,13 @@ struct SidePainter {
 
   // The engine block at the tail, with its nozzles.
   void EngineBlock() const {
-    cairo_rectangle(cr, X(-0.03), cy - half * 0.45, length * 0.07, half * 0.9);
-    LinearSource(cr, 0, cy - half * 0.45, 0, cy + half * 0.45, {{0, Scale(dark, 1.4)}, {1, Scale(dark, 0.5)}});
+    const double top = Deck(0.02) + half * 0.08, bottom = Keel(0.02) - half * 0.08;
+    cairo_rectangle(cr, X(-0.03), top, length * 0.07, bottom - top);
+    LinearSource(cr, 0, top, 0, bottom, {{0, Scale(dark, 1.4)}, {1, Scale(dark, 0.5)}});
     cairo_fill(cr);
     for (int i = 0; i < std::max(1, d.engines / 2); ++i) {
-      double y = cy + (i - (std::max(1, d.engines / 2) - 1) / 2.0) * half * 0.5;
-      cairo_rectangle(cr, X(-0.045), y - half * 0.14, length * 0.02, half * 0.28);
+      double y = (top + bottom) / 2 + (i - (std::max(1, d.engines / 2) - 1) / 2.0) * (bottom - top) * 0.45;
+      cairo_rectangle(cr, X(-0.045), y - half * 0.12, length * 0.02, half * 0.24);
       Source(cr, Rgb{200, 230, 255});
       cairo_fill(cr);
     }
@@ -742,24 +759,27 @@ struct SidePainter {
   // Bridge tower or cockpit canopy, and the turrets on the deck.
   void BridgeAndTurrets() const {
     if (d.tower) {
-      PolygonPath(cr, {{X(0.2), cy - half * 0.66}, {X(0.23), cy - half * 1.0}, {X(0.36), cy - half * 1.0}, {X(0.4), cy - half * 0.64}});
-      Plate(cy - half, cy - half * 0.64, 1.2);
+      const std::vector<Point> outline = TowerOutline();
+      const double deck = outline[0].y, top = outline[1].y;
+      PolygonPath(cr, outline);
+      Plate(top, deck, 1.2);
       cairo_fill(cr);
       Source(cr, kGlass, 0.9);
-      cairo_rectangle(cr, X(0.25), cy - half * 0.92, length * 0.1, half * 0.1);
+      cairo_rectangle(cr, X(0.25), top + half * 0.08, length * 0.1, half * 0.1);
       cairo_fill(cr);
     } else {
       double x = n - d.nose * 0.1;
       cairo_save(cr);
-      cairo_translate(cr, X(x), cy - half * 0.64);
+      const double deck = Deck(x) + 1;
+      cairo_translate(cr, X(x), deck);
       cairo_scale(cr, length * 0.11, half * 0.3);
       cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
       cairo_restore(cr);
-      LinearSource(cr, 0, cy - half * 0.95, 0, cy - half * 0.64, {{0, Rgb{230, 250, 255}}, {1, Rgb{30, 80, 130}}});
+      LinearSource(cr, 0, deck - half * 0.3, 0, deck, {{0, Rgb{230, 250, 255}}, {1, Rgb{30, 80, 130}}});
       cairo_fill(cr);
     }
     for (int i = 0; i < d.turrets; ++i) {
-      double u = 0.45 + i * (0.4 - d.nose * 0.3) / std::max(1, d.turrets - 1) * (d.turrets > 1), top = cy - half * 0.64;
+      double u = 0.45 + i * (0.4 - d.nose * 0.3) / std::max(1, d.turrets - 1) * (d.turrets > 1), top = Deck(u) + 1;
       Source(cr, Scale(steel, 0.45));
       cairo_set_line_width(cr, std::max(1.5, half * 0.07));
       cairo_move_to(cr, X(u), top - half * 0.12);
@@ -869,16 +889,17 @@ void PaintShip(Context& k) {
     cairo_restore(cr);
     return;
   }
+  // The combat pictures: the ship's guns and its shields where the combat screen expects them
+  // (volleys.h), whatever the picture's height; a tall picture keeps its extra height below.
   k.c.Transform([](Rgb) { return kBlack; });
-  double cx = w / 2, cy = h / 2, fw = w * 0.86, fh = h * 0.86;
-  if (k.s.Has("shield")) Shield(cr, cx, cy, w * 0.45, h * 0.47);
+  const double cy = w * kMiddleDown, guns = west ? w * (1 - kGunsAlong) : w * kGunsAlong;
+  const double fw = w * 0.86, fh = std::min(h, 2 * cy) * 0.86, length = ShipLength(d, fw, fh);
+  const double cx = guns - (west ? -1 : 1) * NoseAhead(d, length);
+  const double rx = w * kShieldAcross, ry = w * kShieldHigh;
+  if (k.s.Has("shield")) Shield(cr, w / 2, cy, rx, ry);
   DrawFormation(cr, d, l, cx, cy, fw, fh, west);
-  if (k.s.Has("shield")) ShieldHit(k, cx, cy, w * 0.45, h * 0.47, west);
-  if (int gun = k.s.Int("fire", 0); gun > 0) {
-    double length = ShipLength(d, fw, fh);
-    double nose = west ? cx - length * (d.group > 1 ? 0.75 : 0.5) : cx + length * (d.group > 1 ? 0.75 : 0.5);
-    Beams(cr, {nose, cy}, west ? 0 : w, h * 0.06, gun, std::max(1.5, h * 0.012));
-  }
+  if (k.s.Has("shield")) ShieldHit(k, w / 2, cy, rx, ry, west);
+  if (int gun = k.s.Int("fire", 0); gun > 0) MuzzleFlash(cr, guns, cy, gun, w / 280);
 }
 
 // The fleet-battle and campaign symbols: a ship of the battle line drawn small, the large symbol a
@@ -923,75 +944,16 @@ void PaintShipSymbol(Context& k) {
     cairo_save(cr);
     cairo_translate(cr, west ? w - tail : tail, h / 2);
     cairo_scale(cr, west ? -length : length, across);
-    DrawHull(cr, d, l, 1 / across);
+    DrawHull(cr, d, l, 1 / across, 0.35);  // a symbol a few pixels across takes the light softly
     cairo_restore(cr);
   }
   if (k.s.on) {  // targeting brackets in the corners, clear of the bottom-left pixel that keys the picture
-    cairo_set_line_width(cr, std::max(1.5, h / 16));
+    const double line = std::max(1.5, h / 16);
+    cairo_set_line_width(cr, line);
     Source(cr, Mix(t, kWhite, 0.7));
-    CornerBrackets(cr, 1.5, w, h, std::min(w, h) * 0.3);
+    CornerBrackets(cr, line / 2 + 1, w, h, std::min(w, h) * 0.3);  // a pixel inside the edge
   }
   k.c.Put(0, int(h) - 1, kBlack);
-}
-
-void PaintMissile(Context& k) {
-  cairo_t* cr = k.cr();
-  Rgb body = Mix(Rgb{200, 202, 210}, k.main(), 0.3), band = k.main();
-  double w = k.w(), h = k.h(), cy = h / 2;
-  k.c.Transform([](Rgb) { return kMissileTrackColour; });
-  if (DrawOrdnanceProfile(k)) return;
-  if (k.s.Has("mine")) {
-    double cx = w / 2, r = std::min(w, h) * 0.28;
-    Source(cr, Scale(body, 0.6));
-    cairo_set_line_width(cr, r * 0.18);
-    for (int i = 0; i < 8; ++i) {
-      double a = i * kPi / 4;
-      cairo_move_to(cr, cx, cy);
-      cairo_line_to(cr, cx + r * 1.45 * std::cos(a), cy + r * 1.45 * std::sin(a));
-    }
-    cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-    RadialSource(cr, cx, cy, 0, r, {{0, Mix(body, kWhite, 0.4)}, {0.7, Scale(body, 0.7)}, {1, Scale(body, 0.35)}},
-                 cx - r * 0.35, cy - r * 0.4);
-    cairo_fill(cr);
-    Glow(cr, cx, cy, r * 0.6, band.r > band.b ? Rgb{255, 60, 40} : Rgb{255, 200, 60}, 1.2);
-    return;
-  }
-  bool west = k.s.Has("west");
-  cairo_save(cr);
-  cairo_translate(cr, west ? w : 0, cy);
-  cairo_scale(cr, west ? -w : w, h);
-  Glow(cr, 0.12, 0, 0.14, Rgb{255, 170, 70}, 1.2);
-  PolygonPath(cr, {{0.02, -0.04}, {0.2, -0.08}, {0.2, 0.08}, {0.02, 0.04}});
-  LinearSource(cr, 0, 0, 0.2, 0, {{0, Rgb{255, 120, 40}, 0}, {1, Rgb{255, 230, 160}}});
-  cairo_fill(cr);
-  for (double side : {-1.0, 1.0}) {
-    PolygonPath(cr, {{0.2, side * 0.09}, {0.34, side * 0.09}, {0.22, side * 0.3}, {0.17, side * 0.3}});
-    Source(cr, Scale(band, 0.8));
-    cairo_fill(cr);
-  }
-  PolygonPath(cr, {{0.2, -0.1}, {0.74, -0.1}, {0.95, 0}, {0.74, 0.1}, {0.2, 0.1}});
-  LinearSource(cr, 0, -0.1, 0, 0.1, {{0, Mix(body, kWhite, 0.5)}, {0.5, body}, {1, Scale(body, 0.4)}});
-  cairo_fill(cr);
-  Source(cr, band);
-  cairo_rectangle(cr, 0.6, -0.1, 0.06, 0.2);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
-void PaintBeam(Context& k) {
-  k.c.Transform([](Rgb) { return kBlack; });
-  int gun = k.s.Int("fire", 1 + int(Hash(k.a.file) % 4));
-  bool west = k.s.Has("west");
-  if (k.s.Has("streak")) {  // a shot that missed: the gun's beams crossing the whole picture
-    MissStreak(k.cr(), k.w(), k.h(), gun, west);
-    return;
-  }
-  if (k.s.Has("gap")) {  // the volley on its way across the gap between the ships
-    GapBeams(k.cr(), k.w(), k.h(), gun, west, k.s.Has("Up") ? -1 : k.s.Has("Down") ? 1 : 0);
-    return;
-  }
-  Beams(k.cr(), {west ? k.w() - 3 : 3, k.h() / 2}, west ? 0 : k.w(), k.h() * 0.22, gun, std::max(1.2, k.h() * 0.07));
 }
 
 }  // namespace assetgen

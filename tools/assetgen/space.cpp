@@ -714,14 +714,15 @@ void PaintScene(Context& k) {
   } else if (k.s.Has("artifact")) {  // an alien relic turning in the dark
     Artifact(cr, w * 0.5, h * 0.5, w * 0.8);
   } else if (k.s.Has("fleet")) {  // a hostile battle line coming in: a battleship, cruisers, fighters
-    Glow(cr, w * 0.75, h * 0.3, w * 0.6, Rgb{200, 40, 30}, 0.4);
-    Glow(cr, w * 0.95, h * 0.05, w * 0.25, Rgb{255, 230, 200}, 0.35);
+    // Any faction's fleet may be the enemy: bare steel hulls without a livery, lit by a white sun.
+    Glow(cr, w * 0.75, h * 0.3, w * 0.6, Rgb{120, 140, 170}, 0.35);
+    Glow(cr, w * 0.95, h * 0.05, w * 0.25, Rgb{255, 240, 220}, 0.45);
     const double turn = kPi + 0.35;  // flying left and towards the viewer
-    DrawSceneShip(cr, "Shark", "Pirate_", w * 0.78, h * 0.2, w * 0.26, turn);
-    DrawSceneShip(cr, "Shark", "Pirate_", w * 0.86, h * 0.58, w * 0.26, turn);
-    DrawSceneShip(cr, "Marauder", "Pirate_", w * 0.5, h * 0.45, w * 0.55, turn);
+    DrawSceneShip(cr, "Shark", "", w * 0.78, h * 0.2, w * 0.26, turn);
+    DrawSceneShip(cr, "Shark", "", w * 0.86, h * 0.58, w * 0.26, turn);
+    DrawSceneShip(cr, "Marauder", "", w * 0.5, h * 0.45, w * 0.55, turn);
     for (auto [x, y] : {std::pair{0.2, 0.2}, {0.16, 0.7}, {0.3, 0.85}, {0.35, 0.12}})
-      DrawSceneShip(cr, "Starwolf", "Pirate_", w * x, h * y, w * 0.1, turn);
+      DrawSceneShip(cr, "Starwolf", "", w * x, h * y, w * 0.1, turn);
   } else if (k.s.Has("simulator")) {  // a holographic training grid with two ships
     Source(cr, Rgb{70, 200, 255}, 0.3);
     cairo_set_line_width(cr, 1);
