@@ -4,7 +4,6 @@
 #include <string_view>
 #include <utility>
 
-#include "rules/mission_acceptance.h"
 #include "rules/missions.h"
 #include "rules/ui.h"
 #include "state/factions.h"

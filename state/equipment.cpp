@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <limits>
 
-#include "state/abilities.h"
+#include "state/ability_ids.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
 #include "state/id.h"

@@ -7,7 +7,7 @@
 #include "audio/sound.h"
 #include "platform/types.h"
 #include "rules/highscores.h"
-#include "screens/shared/close_question.h"
+#include "screens/popups/close_question.h"
 #include "screens/shared/doors.h"
 #include "screens/career/high_score.h"
 #include "screens/screen_ui.h"

@@ -11,7 +11,7 @@
 #include "platform/form.h"
 #include "rules/mission_access.h"
 #include "screens/screen_ui.h"
-#include "screens/shared/close_question.h"
+#include "screens/popups/close_question.h"
 #include "screens/shared/guarded_close.h"
 #include "screens/shared/picture_buttons.h"
 #include "screens/shared/tutorial_panel.h"
