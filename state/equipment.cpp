@@ -1,3 +1,4 @@
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 
 #include <algorithm>
@@ -9,11 +10,12 @@
 #include "state/equipment_ids.h"
 #include "state/fields.h"
 #include "state/id.h"
+#include "state/player_tables.h"
 #include "state/ranks.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/skills.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace state {
 namespace {

@@ -9,8 +9,9 @@
 #include "rules/trade.h"
 #include "rules/tutorial.h"
 #include "screens/shared/doors.h"
+#include "state/game_day.h"
 #include "state/goods.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 

@@ -76,7 +76,7 @@ class TravelScreenForm : public platform::Form {
   bool MissionPanelVisible() const { return missionPanel_.Visible(); }
   void HideMissionPanel() { missionPanel_.Hide(); }
 
-  // The close by the game's end: the permission was set by the rule.
+  // The close by the game's end, with its permission granted (CloseTravelScreenForGameOver).
   // Ends the screen's modal showing, hidden or not; a screen not open has nothing to close.
   void CloseForGameOver() {
     if (Modal()) Close();

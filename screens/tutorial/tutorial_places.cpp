@@ -7,8 +7,10 @@
 
 #include "rules/tutorial.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/star_map.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 

@@ -14,7 +14,7 @@
 
 #include "audio/sound.h"
 #include "combat/duel.h"
-#include "state/variables.h"
+#include "state/options.h"
 #include "support/script_ui.h"
 
 namespace combat_test {
