@@ -28,7 +28,7 @@ template <class T>
 std::unique_ptr<MessagePopup> Make() { return std::make_unique<T>(); }
 
 const PopupCase kPopups[] = {
-    // name             make                            flag                                 button            label            normal                          lit                                        face     restores
+    // name             make                            flag                                   button            label            normal                          lit                                        face     restores
     {"PicturePopup",   Make<screens::PicturePopup>,   &screens::PicturePopupMayClose,   "ContinueButton", "ContinueLabel", "Message1Int_06.jpg",            "Message1Int_06_Highlighted.jpg",          "Face",  true},
     {"ChoicePopup",    Make<screens::ChoicePopup>,    &screens::ChoicePopupMayClose,    "YesButton",      "YesLabel",      "Message2Int_06.jpg",            "Message2Int_06_Highlighted.jpg",          "Face",  true},
     {"TextPopup",      Make<screens::TextPopup>,      &screens::TextPopupMayClose,      "ContinueButton", "ContinueLabel", "Message3Int_02.jpg",            "Message3Int_02_Highlighted.jpg",          "Face",  true},
