@@ -14,10 +14,11 @@
 #include "screens/popups/popups.h"
 #include "screens/shared/game_forms.h"
 #include "state/data_folder.h"
+#include "state/game_day.h"
 #include "state/general_data.h"
+#include "state/general_tables.h"
 #include "state/random.h"
 #include "state/savegame.h"
-#include "state/variables.h"
 
 namespace app {
 

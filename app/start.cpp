@@ -17,14 +17,17 @@
 #include "screens/screen_ui.h"
 #include "screens/shared/doors.h"
 #include "screens/shared/game_forms.h"
+#include "screens/shared/screen_state.h"
 #include "screens/travel/credits.h"
 #include "screens/travel/travel_screen.h"
 #include "screens/tutorial/tutorial.h"
 #include "state/factions.h"
 #include "state/fields.h"
+#include "state/game_day.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/professions.h"
 #include "state/progression.h"
-#include "state/variables.h"
 #include "state/random.h"
 
 namespace app {
@@ -97,7 +100,7 @@ namespace {
 // The new game, with the tutorial when `tutorial`.
 void PlayNewGame(bool tutorial) {
   using namespace state;
-  ClearGameState();
+  screens::ClearGameForNewStart();
   if (tutorial)
     screens::StartTutorial();
   else
@@ -168,7 +171,7 @@ void StartScreen::OnHighScoresClick() {
 // load finds no living ship and comes back here.
 void StartScreen::OnLoadClick() {
   audio::PlayButtonSound();
-  state::ClearGameState();
+  screens::ClearGameForNewStart();
   Hide();
   screens::OpenSaveLoad();
   if (screens::GameIsRunning()) {

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
+#include "state/options.h"
 #include "state/random.h"
-#include "state/variables.h"
 
 namespace audio {
 

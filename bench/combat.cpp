@@ -8,10 +8,14 @@
 #include "combat/duel.h"
 #include "combat/rounds.h"
 #include "rules/null_ui.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/market_tables.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/random.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "state/factions.h"
 #include "state/fields.h"
 #include "state/id.h"
+#include "state/player_tables.h"
 #include "state/professions.h"
 #include "state/random.h"
 #include "state/variables.h"

@@ -3,8 +3,10 @@
 
 #include "state/factions.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
 #include "state/id.h"
 #include "state/new_world.h"
+#include "state/player_tables.h"
 #include "state/professions.h"
 #include "state/start_ship.h"
 #include "state/variables.h"

@@ -12,7 +12,12 @@
 #include "screens/port/trade_window.h"
 #include "screens/shared/game_forms.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
 #include "state/goods.h"
+#include "state/market_tables.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 
 namespace {

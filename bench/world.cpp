@@ -15,9 +15,13 @@
 #include "rules/new_game.h"
 #include "rules/ui.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_classes.h"
 #include "state/start_ship.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "combat/sides.h"
 #include "state/fields.h"
-#include "state/variables.h"
 
 namespace combat {
 

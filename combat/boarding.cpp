@@ -5,11 +5,13 @@
 
 #include "audio/sound.h"
 #include "state/clamp.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
 
 namespace combat {
 

@@ -60,7 +60,8 @@ class BoardingUi {
   virtual bool Choose(std::string_view topic, std::string_view text, std::string_view picture,
                       std::string_view first, std::string_view second) = 0;
 
-  // Closes the crew combat screen; BoardingMayClose is already set.
+  // Closes the crew combat screen, granting its close (the rules close it only when the fight is
+  // over).
   virtual void Close() = 0;
   virtual bool IsClosed() const = 0;
 

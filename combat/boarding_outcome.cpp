@@ -12,17 +12,20 @@
 #include "rules/faction_logo.h"
 #include "rules/missions.h"
 #include "state/clamp.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/equipment_ids.h"
 #include "state/equipment_offers.h"
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/galaxy_tables.h"
 #include "state/mission_types.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/ship_kinds.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace combat {
 namespace {
@@ -49,10 +52,7 @@ void ShowExperiencePopup(BoardingUi& ui) {
                         rules::FactionLogoPicture());
 }
 
-void CloseBoarding(BoardingUi& ui) {
-  state::BoardingMayClose = 1;
-  ui.Close();
-}
+void CloseBoarding(BoardingUi& ui) { ui.Close(); }
 
 // The enemy's whole cargo, as far as the free cargo space takes it, sold at 70..209 a unit. The
 // treasure of special traders multiplies the value only when the ship was taken on the bridge.

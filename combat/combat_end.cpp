@@ -12,14 +12,17 @@
 #include "rules/faction_logo.h"
 #include "rules/tutorial.h"
 #include "state/clamp.h"
+#include "state/combat_tables.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/ship_kinds.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace combat {
 namespace {
@@ -165,14 +168,8 @@ void ShowLootPopup(std::int64_t taken, std::int64_t left, std::int32_t value, Co
   ui.ShowPopup(CombatPopup::Loot, "", text, "treasurer.jpg");
 }
 
-void CloseShipCombat(CombatUi& ui) {
-  state::CombatMayClose = 1;
-  ui.Close();
-}
+void CloseShipCombat(CombatUi& ui) { ui.Close(); }
 
-void CombatScreenClosed() {
-  state::EnemyShip[ship::kAwaitingMessage] = 0;
-  state::CombatMayClose = 0;
-}
+void CombatScreenClosed() { state::EnemyShip[ship::kAwaitingMessage] = 0; }
 
 }  // namespace combat

@@ -29,11 +29,11 @@ std::int32_t AnnounceSpecialCargo(SpecialShipSubKind subKind, CombatUi& ui);
 // `value`.
 void ShowLootPopup(std::int64_t taken, std::int64_t left, std::int32_t value, CombatUi& ui);
 
-// Closes the combat screen: CombatMayClose := 1, then the screen closes.
+// Closes the combat screen: the fight is over, and the screen grants its own close.
 void CloseShipCombat(CombatUi& ui);
 
 // The combat screen's close handler: every combat timer has stopped, so no enemy action waits any
-// longer; the close permission is used up.
+// longer.
 void CombatScreenClosed();
 
 }  // namespace combat

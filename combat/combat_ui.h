@@ -82,8 +82,8 @@ class CombatUi {
   // stop the player's message timer; the pictures to load are in combat::Pictures.
   virtual void ResetScreen() = 0;
 
-  // Closes the combat screen; CombatMayClose is already set. The screen's close handler calls
-  // combat::CombatScreenClosed.
+  // Closes the combat screen, granting its close (the rules close it only when the fight is over).
+  // The screen's close handler calls combat::CombatScreenClosed.
   virtual void Close() = 0;
 
   // Whether Close has been called since the set-up of this fight (ResetScreen): the fight is

@@ -10,8 +10,8 @@
 #include "combat/modifiers.h"
 #include "combat/sides.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
 
 namespace combat {
 namespace {

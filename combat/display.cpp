@@ -1,7 +1,7 @@
 #include "combat/display.h"
 
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/player_tables.h"
 
 namespace combat {
 

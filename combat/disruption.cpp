@@ -14,7 +14,6 @@
 #include "state/equipment.h"
 #include "state/fields.h"
 #include "state/random.h"
-#include "state/variables.h"
 
 namespace combat {
 namespace {

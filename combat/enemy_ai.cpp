@@ -6,14 +6,15 @@
 #include "combat/modifiers.h"
 #include "combat/resolution.h"
 #include "rules/tutorial.h"
+#include "state/combat_tables.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ranks.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/ship_kinds.h"
-#include "state/variables.h"
 
 namespace combat {
 namespace {

@@ -11,10 +11,11 @@
 #include "combat/recording_boarding_ui.h"
 #include "combat/recording_fleet_ui.h"
 #include "combat/setup.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
 
 namespace combat {
 namespace {

@@ -8,15 +8,17 @@
 #include "rules/diplomacy.h"
 #include "combat/sides.h"
 #include "rules/missions.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/fields.h"
 #include "state/format.h"
 #include "state/mission_types.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/random.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace combat {
 
@@ -197,7 +199,6 @@ void DuelShipLost(state::TFleetShipRow& row, std::int32_t& selection, FleetBattl
 
 void CloseBattle(std::uint8_t won, FleetBattleUi& ui) {
   FleetBattleWon = won;
-  state::FleetBattleMayClose = 1;
   ui.Close();
 }
 
@@ -510,17 +511,12 @@ void CheckFleetBattleOutcome(FleetBattleUi& ui) {
 }
 
 bool FleetBattleCloseQuery(FleetBattleUi& ui) {
-  if (state::FleetBattleMayClose == 1) return true;
   if (!ui.Ask("Quit game?", "Do you really wish to quit this game? (No retiring, no highscore)"))
     return false;
-  state::TravelMayClose = 1;
   ui.Rules().CloseTravelScreen();
   return true;
 }
 
-void FleetBattleScreenClosed() {
-  FleetDuelRunning = 0;
-  state::FleetBattleMayClose = 0;
-}
+void FleetBattleScreenClosed() { FleetDuelRunning = 0; }
 
 }  // namespace combat

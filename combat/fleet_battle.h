@@ -61,7 +61,8 @@ class FleetBattleUi {
   virtual void SetSpeedButtonsEnabled(bool enabled) = 0;
   // Starts or stops the duel timer (1000 ms); each tick calls FleetDuelTick.
   virtual void SetDuelTimer(bool running) = 0;
-  // Closes the screen; FleetBattleMayClose is set. The close handler calls FleetBattleScreenClosed.
+  // Closes the screen, granting its close (the rules close it only when the battle is over). The
+  // close handler calls FleetBattleScreenClosed.
   virtual void Close() = 0;
   virtual bool IsClosed() const = 0;
 
@@ -146,10 +147,11 @@ void FleetDuelTick(FleetBattleUi& ui);
 // Decides win or loss and closes the screen. Once the screen is closed it does nothing more.
 void CheckFleetBattleOutcome(FleetBattleUi& ui);
 
-// The screen's close query: true when it may close. Without the close permission it asks whether
-// to quit the game; yes ends the game (the travel screen closes).
+// The screen's close query where the screen has not granted its own close (a close asked for from
+// outside, the window's close box): asks whether to quit the game; yes ends the game (the travel
+// screen closes) and lets the screen close.
 bool FleetBattleCloseQuery(FleetBattleUi& ui);
-// The screen's close handler: the duel stops and the close permission is used up.
+// The screen's close handler: the duel stops.
 void FleetBattleScreenClosed();
 
 }  // namespace combat

@@ -3,9 +3,10 @@
 #include <cstdint>
 
 #include "combat/sides.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/player_tables.h"
 
 namespace combat {
 

@@ -4,8 +4,9 @@
 #include "combat/display.h"
 #include "combat/sides.h"
 #include "state/abilities.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/player_tables.h"
 
 namespace combat {
 namespace {

@@ -1,7 +1,6 @@
 #include "combat/recording_boarding_ui.h"
 
 #include "combat/scripted_answers.h"
-#include "state/variables.h"
 
 namespace combat {
 
@@ -17,13 +16,7 @@ bool RecordingBoardingUi::Choose(std::string_view topic, std::string_view text,
 }
 
 void RecordingBoardingUi::Close() {
-  // The form closes only with its permission set; its close handler clears the permission.
-  if (state::BoardingMayClose != 1) {
-    transcript_.push_back("boarding screen refused to close");
-    return;
-  }
   closed = true;
-  state::BoardingMayClose = 0;
   transcript_.push_back("boarding screen closed");
 }
 

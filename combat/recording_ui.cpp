@@ -3,7 +3,7 @@
 #include "combat/combat_end.h"
 #include "combat/scripted_answers.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/player_tables.h"
 
 namespace combat {
 namespace {

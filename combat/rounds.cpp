@@ -13,16 +13,20 @@
 #include "combat/resolution.h"
 #include "combat/setup.h"
 #include "combat/sides.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "rules/tutorial.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
 #include "state/mission_types.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/ship_kinds.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace combat {
 namespace {

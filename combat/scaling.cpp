@@ -2,12 +2,16 @@
 
 #include "combat/sides.h"
 #include "state/clamp.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/fields.h"
+#include "state/game_day.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/ranks.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace combat {
 namespace {

@@ -7,15 +7,18 @@
 #include "combat/display.h"
 #include "state/abilities.h"
 #include "rules/tutorial.h"
+#include "state/combat_tables.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/factions.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/ship_kinds.h"
 #include "state/skills.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace combat {
 

@@ -9,10 +9,11 @@
 #include "combat/action_points.h"
 #include "combat/modifiers.h"
 #include "combat/setup.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
 
 namespace combat {
 namespace {

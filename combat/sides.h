@@ -5,10 +5,12 @@
 #include <cstdint>
 
 #include "state/clamp.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/ship_class_of.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace combat {
 

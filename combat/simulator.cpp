@@ -10,11 +10,15 @@
 #include "combat/sides.h"
 #include "rules/new_game.h"
 #include "state/clamp.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 
 namespace combat {

@@ -11,15 +11,16 @@
 #include "combat/scaling.h"
 #include "combat/sides.h"
 #include "state/abilities.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "rules/tutorial.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ranks.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
 
 namespace combat {
 namespace {

@@ -7,7 +7,7 @@
 #include "rules/credits.h"
 #include "state/fields.h"
 #include "state/format.h"
-#include "state/variables.h"
+#include "state/player_tables.h"
 
 namespace rules {
 namespace {

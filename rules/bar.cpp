@@ -11,7 +11,9 @@
 #include "rules/displayed_system.h"
 #include "state/fields.h"
 #include "state/format.h"
-#include "state/variables.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 namespace {

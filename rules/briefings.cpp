@@ -5,10 +5,12 @@
 
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/galaxy_tables.h"
 #include "state/mission_types.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/random.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 namespace {

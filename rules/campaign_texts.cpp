@@ -6,9 +6,10 @@
 
 #include "rules/news_texts.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
 #include "state/mission_types.h"
 #include "state/random.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 namespace {

@@ -7,11 +7,13 @@
 #include "rules/news.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
 #include "state/mission_types.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 namespace {

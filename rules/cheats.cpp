@@ -11,10 +11,11 @@
 #include "state/equipment_offers.h"
 #include "state/factions.h"
 #include "state/fields.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/ship_classes.h"
 #include "state/skills.h"
-#include "state/variables.h"
 
 namespace rules {
 namespace {

@@ -5,8 +5,8 @@
 #include "rules/promotion.h"
 #include "state/clamp.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/skills.h"
-#include "state/variables.h"
 
 namespace rules {
 

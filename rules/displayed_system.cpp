@@ -1,6 +1,6 @@
 #include "rules/displayed_system.h"
+#include "state/game_day.h"
 
-#include "state/variables.h"
 
 namespace rules {
 

@@ -7,7 +7,7 @@
 #include "rules/markets.h"
 #include "rules/missions.h"
 #include "rules/news.h"
-#include "state/variables.h"
+#include "state/game_day.h"
 
 namespace rules {
 

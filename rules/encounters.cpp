@@ -9,15 +9,18 @@
 #include "rules/ship_loss.h"
 #include "rules/tutorial.h"
 #include "state/abilities.h"
+#include "state/combat_tables.h"
 #include "state/factions.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
 #include "state/mission_types.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/ship_kinds.h"
 #include "state/skills.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 namespace {

@@ -9,8 +9,8 @@
 #include "state/equipment_offers.h"
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/player_tables.h"
 #include "state/ship_class_of.h"
-#include "state/variables.h"
 
 namespace rules {
 namespace {

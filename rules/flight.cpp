@@ -16,9 +16,14 @@
 #include "rules/space_finds.h"
 #include "rules/tutorial.h"
 #include "state/abilities.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/factions.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/market_tables.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/random.h"
 #include "state/ship_class_of.h"
@@ -26,7 +31,7 @@
 #include "state/ship_kinds.h"
 #include "state/skills.h"
 #include "state/star_map.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 namespace {

@@ -1,7 +1,7 @@
 #include "rules/game_settings.h"
 
 #include "state/general_data.h"
-#include "state/variables.h"
+#include "state/options.h"
 
 namespace rules {
 

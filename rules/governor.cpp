@@ -7,9 +7,10 @@
 #include "state/factions.h"
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/skills.h"
-#include "state/variables.h"
 
 namespace rules {
 namespace {

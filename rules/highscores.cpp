@@ -1,7 +1,9 @@
 #include "rules/highscores.h"
 
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/general_tables.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 

@@ -9,11 +9,15 @@
 #include "state/economy_classes.h"
 #include "state/factions.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
 #include "state/goods.h"
+#include "state/market_tables.h"
 #include "state/mission_types.h"
+#include "state/player_tables.h"
 #include "state/random.h"
+#include "state/row.h"
 #include "state/skills.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 namespace {

@@ -1,7 +1,7 @@
 #include "rules/medals.h"
 
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/player_tables.h"
 
 namespace rules {
 

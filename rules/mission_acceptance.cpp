@@ -3,7 +3,9 @@
 #include "rules/missions.h"
 #include "rules/tutorial.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "rules/tutorial.h"
 #include "rules/ui.h"
 
 namespace rules {
@@ -24,8 +23,5 @@ enum class AcceptResult {
 // the board and the boards are refilled. The caller redraws and then checks the mission for the
 // body where the ship is.
 AcceptResult AcceptMissionOffer(std::int32_t slot, Ui& ui);
-
-// The tutorial steps at which only the second offer may be accepted.
-inline constexpr std::int32_t kTutorialMissionSlot = 2;
 
 }  // namespace rules

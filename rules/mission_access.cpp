@@ -5,7 +5,9 @@
 
 #include "rules/diplomacy.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 

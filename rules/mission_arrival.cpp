@@ -10,12 +10,15 @@
 #include "rules/missions.h"
 #include "rules/ship_loss.h"
 #include "rules/tutorial.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/ship_classes.h"
 #include "state/ship_kinds.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 namespace {

@@ -9,11 +9,13 @@
 #include "state/economy_classes.h"
 #include "state/factions.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/random_tries.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 namespace {
@@ -276,12 +278,17 @@ state::ShipClassId SearchEncounterShipType(std::int32_t kind, std::int32_t syste
     Outcome& outcome = bySize[static_cast<std::size_t>(wanted)];
     if (outcome.classes == nullptr) {
       outcome.classes = &EncounterClasses(state::ShipSize{wanted}, faction);
+      // An empty draw ends the search too when the test accepts it: a size nobody flies always
+      // draws it, and a class whose discard roll follows may be thrown away into it.
+      const bool emptyEnds = accepts[state::Stored(state::kNoShipClass)];
       if (outcome.classes->empty()) {
+        outcome.mayEnd = emptyEnds;
         note(outcome.draws, 1 + (discardRoll[state::Stored(state::kNoShipClass)] ? 1 : 0));
       }
       for (const state::ShipClassId c : *outcome.classes) {
         lookAt(c);
-        outcome.mayEnd = outcome.mayEnd || accepts[state::Stored(c)];
+        outcome.mayEnd = outcome.mayEnd || accepts[state::Stored(c)] ||
+                         (discardRoll[state::Stored(c)] && emptyEnds);
         note(outcome.draws, 2 + (discardRoll[state::Stored(c)] ? 1 : 0));
       }
       anyEnds = anyEnds || outcome.mayEnd;

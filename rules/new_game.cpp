@@ -4,7 +4,7 @@
 #include "rules/space_finds.h"
 #include "state/fields.h"
 #include "state/new_world.h"
-#include "state/variables.h"
+#include "state/player_tables.h"
 
 namespace rules {
 

@@ -8,23 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "rules/news_kinds.h"
 #include "state/id.h"
 
 namespace rules {
-
-// NewsList[slot][news::kKind].
-enum class NewsKind : std::int32_t {
-  kNewsNeedForGoods = 1,
-  kNewsSurplus = 2,
-  kNewsPirateAttack = 3,
-  kNewsIncreasedPatrols = 4,
-  kNewsWarDeclared = 5,
-  kNewsCeaseFire = 6,
-  kNewsInvasion = 7,
-  kNewsSystemCaptured = 8,
-  kNewsInvasionFailed = 9,
-};
-using enum NewsKind;
 
 // Pushes every entry one row down (the oldest, row 20, is lost) and returns the slot of the new,
 // cleared entry: always 1.

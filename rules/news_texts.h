@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/news.h"
+#include "rules/news_kinds.h"
 
 namespace rules {
 

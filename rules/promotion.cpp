@@ -10,10 +10,12 @@
 #include "state/equipment.h"
 #include "state/factions.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/ship_class_of.h"
 #include "state/skills.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 namespace {

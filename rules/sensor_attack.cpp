@@ -13,12 +13,16 @@
 #include "rules/ship_loss.h"
 #include "rules/special_ships.h"
 #include "state/abilities.h"
+#include "state/combat_tables.h"
 #include "state/format.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/ship_kinds.h"
 #include "state/skills.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 namespace {

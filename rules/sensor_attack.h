@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "rules/ui.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 

@@ -5,9 +5,9 @@
 #include "rules/credits.h"
 #include "rules/displayed_system.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
 
 namespace rules {
 
@@ -36,7 +36,6 @@ void HandlePlayerShipDestroyed(Ui& ui) {
 bool EndGameIfShipLost(Ui& ui) {
   HandlePlayerShipDestroyed(ui);
   if (state::PlayerShip[ship::kAlive] != 0) return false;
-  state::TravelMayClose = 1;
   ui.CloseTravelScreen();
   return true;
 }

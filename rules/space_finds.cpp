@@ -9,11 +9,13 @@
 #include "state/factions.h"
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/galaxy_tables.h"
 #include "state/goods.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/random.h"
 #include "state/skills.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 namespace {

@@ -11,8 +11,13 @@
 #include "rules/missions.h"
 #include "rules/tutorial.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
 #include "state/goods.h"
-#include "state/variables.h"
+#include "state/market_tables.h"
+#include "state/options.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 namespace {

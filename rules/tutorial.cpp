@@ -4,17 +4,21 @@
 #include <string_view>
 #include <utility>
 
-#include "rules/mission_acceptance.h"
 #include "rules/missions.h"
 #include "rules/ui.h"
 #include "state/factions.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
 #include "state/goods.h"
+#include "state/market_tables.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/professions.h"
 #include "state/random.h"
 #include "state/ship_classes.h"
 #include "state/star_map.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace rules {
 

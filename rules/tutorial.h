@@ -129,6 +129,10 @@ std::int32_t TutorialBody();
 // tutorial body, whose prices count as known.
 void SetTutorialSuppliesPrices();
 
+// The board slot of the tutorial's mission: at the tutorial steps of its acceptance only this offer
+// may be accepted.
+inline constexpr std::int32_t kTutorialMissionSlot = 2;
+
 // The tutorial's mission: a Search && Destroy of a pirate ship of class 1 at the sun of the
 // current system, written into the second offer of its board.
 void OfferTutorialMission();

@@ -15,7 +15,6 @@
 #include "state/ship_classes.h"
 #include "state/ship_kinds.h"
 #include "state/tutorial_steps.h"
-#include "state/variables.h"
 
 namespace rules {
 
@@ -134,8 +133,8 @@ struct Ui {
   // window. Nothing happens when no flight is under way.
   virtual void StopFlight() = 0;
 
-  // Closes the travel screen, whose close permission the rule has set: the game is over and
-  // control returns to the start screen.
+  // Closes the travel screen, granting its close: the game is over and control returns to the
+  // start screen.
   virtual void CloseTravelScreen() = 0;
 
   // The travel screen's mission panel: hide it, redraw it from ActiveMission, or open/close it
@@ -152,12 +151,7 @@ struct Ui {
 
   // The least a fight's set-up writes: the enemy record's alive flag, class, kind and faction.
   static void WriteEnemyIdentity(state::ShipClassId enemyClass, Faction enemyFaction,
-                                 ShipKind enemyKind) {
-    state::EnemyShip[ship::kAlive] = 1;
-    state::EnemyShip[ship::kClass] = state::Stored(enemyClass);
-    state::EnemyShip[ship::kEnemyKind] = state::Stored(enemyKind);
-    state::EnemyShip[ship::kFaction] = state::Stored(enemyFaction);
-  }
+                                 ShipKind enemyKind);
 };
 
 }  // namespace rules

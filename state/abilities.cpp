@@ -4,9 +4,10 @@
 
 #include "state/equipment.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/ranks.h"
 #include "state/ship_class_of.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace state {
 namespace {

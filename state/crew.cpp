@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/player_tables.h"
 
 namespace state {
 

@@ -1,3 +1,4 @@
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 
 #include <algorithm>
@@ -5,15 +6,16 @@
 #include <cstddef>
 #include <limits>
 
-#include "state/abilities.h"
+#include "state/ability_ids.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
 #include "state/id.h"
+#include "state/player_tables.h"
 #include "state/ranks.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/skills.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace state {
 namespace {

@@ -4,6 +4,7 @@
 #include "state/id.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
+#include "state/table_shapes.h"
 
 namespace state {
 namespace {

@@ -10,7 +10,7 @@
 #include "state/fields.h"
 #include "state/id.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace state {
 

@@ -1,8 +1,10 @@
 #include "state/general_data.h"
+#include "state/general_tables.h"
+#include "state/options.h"
+#include "state/table_shapes.h"
 
 #include <array>
 
-#include "state/variables.h"
 
 namespace state {
 

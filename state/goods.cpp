@@ -1,8 +1,9 @@
 #include "state/goods.h"
+#include "state/market_tables.h"
+#include "state/table_shapes.h"
 
 #include <array>
 
-#include "state/variables.h"
 
 namespace state {
 namespace {

@@ -1,3 +1,6 @@
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/market_tables.h"
 #include "state/new_world.h"
 
 #include <array>
@@ -9,12 +12,14 @@
 #include "state/factions.h"
 #include "state/fields.h"
 #include "state/goods.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/professions.h"
 #include "state/ranks.h"
 #include "state/ship_classes.h"
 #include "state/skills.h"
 #include "state/star_map.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace state {
 namespace {

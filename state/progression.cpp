@@ -1,3 +1,6 @@
+#include "state/game_day.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 
 #include <array>
@@ -5,7 +8,6 @@
 
 #include "state/fields.h"
 #include "state/ranks.h"
-#include "state/variables.h"
 
 namespace state {
 namespace {

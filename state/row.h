@@ -1,4 +1,4 @@
-// The typed rows of the game-state tables (state/variables.h) and the names of their fields
+// The typed rows of the game-state tables (state/table_shapes.h) and the names of their fields
 // (state/fields.h). Every integer row holds the same 102 integers and every text row the same 12
 // strings, but each kind of row (a body, a ship, the player, a body's texts, ...) is its own type
 // and its fields are named by that kind, so that a field of one kind indexing a row of another

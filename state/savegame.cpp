@@ -1,3 +1,8 @@
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/general_tables.h"
+#include "state/market_tables.h"
+#include "state/player_tables.h"
 #include "state/savegame.h"
 
 #include <algorithm>
@@ -11,7 +16,7 @@
 #include "state/general_data.h"
 #include "state/mission_types.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 #include "state/win1252.h"
 
 namespace state {

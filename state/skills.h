@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "state/id.h"
-#include "state/variables.h"
+#include "state/player_tables.h"
 
 enum class Skill : std::int32_t {
   kSkillTrader = 1,

@@ -4,7 +4,7 @@
 #include "state/economy_classes.h"
 #include "state/factions.h"
 #include "state/star_systems.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 #include <iterator>
 

@@ -1,6 +1,15 @@
+#include "state/combat_tables.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/general_tables.h"
+#include "state/market_tables.h"
+#include "state/options.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 
 #include <algorithm>
+
 
 namespace state {
 
@@ -68,25 +77,7 @@ std::uint8_t NoWarPopups = 0;
 std::uint8_t NoAgingFlag = 0;
 std::uint8_t CompatibilityMode = 0;
 
-std::uint8_t TravelMayClose = 0;
-std::uint8_t FlyToMayClose = 0;
-std::uint8_t BoardingMayClose = 0;
-std::uint8_t CombatMayClose = 0;
-std::uint8_t FleetBattleMayClose = 0;
-std::uint8_t PlanetMayClose = 0;
-std::uint8_t PicturePopupMayClose = 0;
-std::uint8_t ChoicePopupMayClose = 0;
-std::uint8_t TextPopupMayClose = 0;
-std::uint8_t YesNoPopupMayClose = 0;
-std::uint8_t EncounterPopupMayClose = 0;
-std::uint8_t FamePopupMayClose = 0;
-std::uint8_t RewardPopupMayClose = 0;
-std::uint8_t NoticePopupMayClose = 0;
-std::uint8_t RetirementPopupMayClose = 0;
-
 std::string WebSiteUrl;
-
-std::function<void()> HideGamePanels;
 
 namespace {
 
@@ -169,10 +160,6 @@ void ClearGameState() {
   SelectedBody = 0;
   SelectedGood = 0;
   TradeQuantity = 0;
-  TravelMayClose = 0;
-
-  // Step 8: panels of the screens that must not survive into the next game.
-  if (HideGamePanels) HideGamePanels();
 }
 
 }  // namespace state

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "state/star_map.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace state {
 namespace {

@@ -7,7 +7,10 @@
 #include "screens/shared/rows.h"
 #include "screens/tutorial/tutorial.h"
 #include "state/abilities.h"
-#include "state/variables.h"
+#include "state/options.h"
+#include "state/player_tables.h"
+#include "state/row.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 

@@ -18,6 +18,7 @@
 #include "rules/ui.h"
 #include "screens/screen_ui.h"
 #include "screens/shared/picture_buttons.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 

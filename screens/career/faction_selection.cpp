@@ -8,7 +8,9 @@
 #include "screens/tutorial/tutorial.h"
 #include "state/factions.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/options.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 

@@ -10,7 +10,7 @@
 #include "screens/shared/doors.h"
 #include "screens/shared/game_forms.h"
 #include "state/general_data.h"
-#include "state/variables.h"
+#include "state/options.h"
 
 namespace screens {
 

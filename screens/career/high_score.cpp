@@ -9,9 +9,10 @@
 #include "state/fields.h"
 #include "state/format.h"
 #include "state/general_data.h"
+#include "state/general_tables.h"
 #include "state/ranks.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 

@@ -4,8 +4,8 @@
 
 #include "audio/sound.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/professions.h"
-#include "state/variables.h"
 
 namespace screens {
 

@@ -8,10 +8,12 @@
 #include "screens/shared/game_forms.h"
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 

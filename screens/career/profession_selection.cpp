@@ -7,10 +7,10 @@
 #include "screens/shared/rows.h"
 #include "screens/tutorial/tutorial.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/professions.h"
 #include "state/ship_classes.h"
 #include "state/start_ship.h"
-#include "state/variables.h"
 
 namespace screens {
 

@@ -12,8 +12,8 @@
 #include "screens/shared/game_forms.h"
 #include "state/factions.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
-#include "state/variables.h"
 
 namespace screens {
 

@@ -7,12 +7,12 @@
 #include "audio/sound.h"
 #include "platform/types.h"
 #include "rules/highscores.h"
-#include "screens/shared/close_question.h"
+#include "screens/popups/close_question.h"
 #include "screens/shared/doors.h"
 #include "screens/career/high_score.h"
 #include "screens/screen_ui.h"
 #include "screens/shared/game_forms.h"
-#include "state/variables.h"
+#include "screens/shared/screen_state.h"
 
 namespace screens {
 
@@ -22,7 +22,7 @@ using platform::Sender;
 RetirementSummaryPopup::RetirementSummaryPopup()
     : Form("RetirementSummary"),
       continue_({{Get<Image>("ContinueButton"), "RetirementScreen_05.jpg", "RetirementScreenH_05.jpg"}}),
-      guard_(*this, state::RetirementPopupMayClose) {
+      guard_(*this, RetirementPopupMayClose) {
   Bind("OnContinueClick", &RetirementSummaryPopup::OnContinueClick);
   Bind("OnContinueHover", [this](Sender) { continue_.Hover(1); });
   Bind("OnFaceHover", [this](Sender) { continue_.Restore(); });
@@ -107,7 +107,6 @@ void OpenRetirementSequence() {
   // The game is over: the planet screen (when the retirement began at its bar) and the travel screen
   // close, and the start screen is back.
   ClosePlanetScreenForGameOver();
-  state::TravelMayClose = 1;
   CloseTravelScreenForGameOver();
 }
 

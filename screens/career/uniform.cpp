@@ -6,8 +6,9 @@
 
 #include "state/factions.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/ranks.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 namespace {

@@ -7,8 +7,8 @@
 #include "screens/combat/boarding_view.h"
 #include "screens/popups/popups.h"
 #include "screens/shared/game_forms.h"
+#include "screens/shared/screen_state.h"
 #include "state/crew.h"
-#include "state/variables.h"
 
 namespace screens {
 
@@ -74,6 +74,7 @@ class BoardingScreen::FightUi : public combat::BoardingUi {
   // the fight has been handled.
   void Close() override {
     closed_ = true;
+    BoardingMayClose = 1;
     screen_.Close();
   }
   bool IsClosed() const override { return closed_; }
@@ -85,7 +86,7 @@ class BoardingScreen::FightUi : public combat::BoardingUi {
 
 BoardingScreen::BoardingScreen()
     : Form("Boarding"),
-      guard_(*this, state::BoardingMayClose),
+      guard_(*this, BoardingMayClose),
       buttons_(AttackButtons(*this)),
       crewCounts_(Named(*this, kCrewNames, state::kCrewKindCount, "Count")),
       defenderCounts_(Named(*this, kDefenderNames, kDefenderKinds, "Count")) {
@@ -107,7 +108,7 @@ void BoardingScreen::Fight(combat::CombatUi& combat) {
   fight_ = std::make_unique<FightUi>(combat, *this);
   buttons_.RestoreAll();
   // Each fight starts guarded: only its own endings may close the screen.
-  state::BoardingMayClose = 0;
+  BoardingMayClose = 0;
   combat::StartBoardingFight(*fight_);
   ShowModal();
   fight_.reset();

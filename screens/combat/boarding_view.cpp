@@ -1,8 +1,10 @@
 #include "screens/combat/boarding_view.h"
 
 #include "combat/boarding.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 
 namespace screens {
 

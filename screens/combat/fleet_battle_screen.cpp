@@ -8,8 +8,11 @@
 #include "screens/popups/popups.h"
 #include "screens/shared/game_forms.h"
 #include "screens/shared/liveries.h"
+#include "screens/shared/screen_state.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/options.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 
@@ -39,6 +42,7 @@ class FleetBattleScreen::Battle : public combat::FleetBattleUi {
   void SetDuelTimer(bool running) override { screen_.duelTimer_.SetEnabled(running); }
   void Close() override {
     closed_ = true;
+    FleetBattleMayClose = 1;
     screen_.Close();
   }
   bool IsClosed() const override { return closed_; }
@@ -95,7 +99,7 @@ FleetBattleScreen::ShipPanel::ShipPanel(const platform::Form& form, const std::s
 FleetBattleScreen::FleetBattleScreen()
     : Form("FleetBattle"),
       buttons_(Buttons(*this)),
-      guard_(*this, state::FleetBattleMayClose),
+      guard_(*this, FleetBattleMayClose),
       speedButtons_({&Get<SpeedButton>("AttackSpeedButton"),
                      &Get<SpeedButton>("EscortAttackSpeedButton"),
                      &Get<SpeedButton>("RechargeSpeedButton"),
@@ -135,6 +139,7 @@ bool FleetBattleScreen::RunBattle(rules::Ui& rules) {
   // However the showing ended (the program's end closes no form), no duel outlives the battle.
   duelTimer_.SetEnabled(false);
   combat::FleetBattleScreenClosed();
+  guard_.Closed();
   battle_.reset();
   return combat::FleetBattleWon == 1;
 }

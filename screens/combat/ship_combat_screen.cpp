@@ -16,10 +16,13 @@
 #include "screens/popups/popups.h"
 #include "screens/shared/game_forms.h"
 #include "screens/shared/rows.h"
+#include "screens/shared/screen_state.h"
 #include "state/abilities.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
 #include "state/general_data.h"
-#include "state/variables.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 
 namespace screens {
 
@@ -126,6 +129,7 @@ void ShipCombatUi::Close() {
   closed_ = true;
   // Nothing of the fight goes on behind the closing screen.
   screen_.StopTimers();
+  CombatMayClose = 1;
   screen_.Close();
 }
 
@@ -172,7 +176,7 @@ ShipCombatScreen::ShipCombatScreen()
     : Form("ShipCombat"),
       endTurn_({{Get<Image>("EndTurnButton"), kEndTurnPicture, kEndTurnLitPicture}},
                LitState::In(endTurnHover_)),
-      guard_(*this, state::CombatMayClose),
+      guard_(*this, CombatMayClose),
       ui_(*this) {
   Bind("OnEndTurnClick", &ShipCombatScreen::OnEndTurnClick);
   Bind("OnEndTurnHover", [this](Sender) { endTurn_.Hover(1); });
@@ -601,7 +605,6 @@ bool ShipCombatScreen::AskQuitGame() {
   if (!popups::AskYesNo(popups::kQuitGameTopic, popups::kQuitGameText))
     return false;
   // The game ends without scoring: the travel screen closes behind the fight.
-  state::TravelMayClose = 1;
   CloseTravelScreenForGameOver();
   return true;
 }

@@ -9,10 +9,11 @@
 #include "combat/sides.h"
 #include "screens/shared/doors.h"
 #include "state/abilities.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
 
 namespace screens {
 namespace {

@@ -12,10 +12,10 @@
 #include "screens/shared/game_forms.h"
 #include "screens/shared/rows.h"
 #include "state/abilities.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
 
 namespace screens {
 

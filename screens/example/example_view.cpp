@@ -1,7 +1,8 @@
 #include "screens/example/example_view.h"
 
 #include "state/goods.h"
-#include "state/variables.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 

@@ -6,7 +6,7 @@
 #include "audio/sound.h"
 #include "platform/application.h"
 #include "screens/shared/game_forms.h"
-#include "state/variables.h"
+#include "screens/shared/screen_state.h"
 
 namespace screens {
 
@@ -86,7 +86,7 @@ void MessagePopup::OnCloseClick() {
 // ---- the eight popups --------------------------------------------------------------------------
 
 PicturePopup::PicturePopup()
-    : TopicPopup("PicturePopup", state::PicturePopupMayClose,
+    : TopicPopup("PicturePopup", PicturePopupMayClose,
                  {{"ContinueButton", "Message1Int_06.jpg", "Message1Int_06_Highlighted.jpg"}}) {
   Bind("OnContinueClick", &PicturePopup::OnContinueClick);
 }
@@ -112,13 +112,13 @@ void QuestionPopup::Answer(int answer) {
 }
 
 ChoicePopup::ChoicePopup()
-    : QuestionPopup("ChoicePopup", state::ChoicePopupMayClose,
+    : QuestionPopup("ChoicePopup", ChoicePopupMayClose,
                     {{"YesButton", "Message2Int_06.jpg", "Message2Int_06_Highlighted.jpg"},
                      {"NoButton", "Message2Int_07.jpg", "Message2Int_07_Highlighted.jpg"}},
                     ChoiceAnswer) {}
 
 TextPopup::TextPopup()
-    : TopicPopup("TextPopup", state::TextPopupMayClose,
+    : TopicPopup("TextPopup", TextPopupMayClose,
                  {{"ContinueButton", "Message3Int_02.jpg", "Message3Int_02_Highlighted.jpg"}}),
       actionPointBlock_{&Get<Label>("ActionPointLine"), &Get<Label>("ActionPointHeader"),
                         &ActionPoints} {
@@ -137,20 +137,20 @@ void TextPopup::ShowActionPointBlock(bool show) {
 }
 
 YesNoPopup::YesNoPopup()
-    : QuestionPopup("YesNoPopup", state::YesNoPopupMayClose, kYesNoButtons, YesNoAnswer) {}
+    : QuestionPopup("YesNoPopup", YesNoPopupMayClose, kYesNoButtons, YesNoAnswer) {}
 
 QuitGamePopup::QuitGamePopup()
     : QuestionPopup("QuitGamePopup", QuitGamePopupMayClose, kYesNoButtons, QuitGameAnswer) {}
 
 EncounterPopup::EncounterPopup()
-    : TopicPopup("EncounterPopup", state::EncounterPopupMayClose,
+    : TopicPopup("EncounterPopup", EncounterPopupMayClose,
                  {{"ContinueButton", "EncounterScreen_06.jpg", "EncounterScreenHIGHLIGHT_06.jpg"}},
                  /*litInContinueTag=*/true) {
   Bind("OnCornerClick", [](platform::Sender) {});
 }
 
 FamePopup::FamePopup()
-    : MessagePopup("FamePopup", state::FamePopupMayClose,
+    : MessagePopup("FamePopup", FamePopupMayClose,
                    {{"ContinueButton", "ReputationScreen_06.jpg",
                      "ReputationScreenHIGHLIGHT_06.jpg"}},
                    /*litInContinueTag=*/true) {
@@ -158,7 +158,7 @@ FamePopup::FamePopup()
 }
 
 RewardPopup::RewardPopup()
-    : MessagePopup("RewardPopup", state::RewardPopupMayClose,
+    : MessagePopup("RewardPopup", RewardPopupMayClose,
                    {{"ContinueButton", "CreditsReceivedScreen_06.jpg",
                      "CreditsReceivedScreenHIGHLIGHT_06.jpg"}},
                    /*litInContinueTag=*/true) {
@@ -166,7 +166,7 @@ RewardPopup::RewardPopup()
 }
 
 NoticePopup::NoticePopup()
-    : TopicPopup("NoticePopup", state::NoticePopupMayClose,
+    : TopicPopup("NoticePopup", NoticePopupMayClose,
                  {{"ContinueButton", "FlaggedCriminalScreen_07.jpg",
                    "FlaggedCriminalScreen_07_Highlighted.jpg"}}) {
   Bind("OnCornerClick", [](platform::Sender) {});

@@ -11,9 +11,11 @@
 #include "rules/displayed_system.h"
 #include "rules/ship_loss.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 

@@ -11,9 +11,10 @@
 #include "screens/shared/game_forms.h"
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
 
 namespace screens {
 

@@ -10,9 +10,10 @@
 #include "screens/shared/doors.h"
 #include "screens/shared/game_forms.h"
 #include "screens/shared/rows.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
 
 namespace screens {
 

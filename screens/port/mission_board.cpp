@@ -10,9 +10,10 @@
 #include "screens/shared/doors.h"
 #include "screens/shared/game_forms.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 

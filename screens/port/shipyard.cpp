@@ -13,8 +13,9 @@
 #include "screens/shared/rows.h"
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
 
 namespace screens {
 

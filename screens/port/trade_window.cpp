@@ -10,8 +10,9 @@
 #include "rules/tutorial.h"
 #include "screens/shared/doors.h"
 #include "screens/tutorial/tutorial.h"
+#include "state/game_day.h"
 #include "state/goods.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 

@@ -40,7 +40,7 @@ void UpdateTravelPriceLabels();
 // The compatibility labels shown or hidden as the mode now stands, wherever it was switched.
 void UpdateTravelCompatibilityLabels();
 
-// The game is over: the travel screen closes (its close permission is already set).
+// The game is over: the travel screen closes, its close granted.
 void CloseTravelScreenForGameOver();
 
 // The mission panel: whether it shows, hide it, redraw it from ActiveMission, and the control

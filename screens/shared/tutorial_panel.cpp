@@ -7,7 +7,7 @@
 
 #include "audio/sound.h"
 #include "screens/shared/doors.h"
-#include "state/variables.h"
+#include "state/options.h"
 
 namespace screens {
 

@@ -6,7 +6,7 @@
 
 #include "audio/sound.h"
 #include "screens/popups/popups.h"
-#include "state/variables.h"
+#include "state/general_tables.h"
 
 namespace screens {
 

@@ -5,12 +5,14 @@
 #include "rules/flight.h"
 #include "screens/shared/doors.h"
 #include "screens/shared/game_forms.h"
+#include "screens/shared/screen_state.h"
 #include "screens/travel/planet.h"
 #include "screens/travel/travel_screen.h"
 #include "state/fields.h"
+#include "state/game_day.h"
+#include "state/player_tables.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
 
 namespace screens {
 
@@ -81,7 +83,7 @@ void DayCountWindow::Stop() {
 
 // --- The flight window -------------------------------------------------------------------------
 
-FlightScreen::FlightScreen() : DayCountWindow("Flight", state::FlyToMayClose) {}
+FlightScreen::FlightScreen() : DayCountWindow("Flight", FlyToMayClose) {}
 
 void FlightScreen::Fly(std::int32_t target, std::int32_t system) {
   if (Underway()) return;

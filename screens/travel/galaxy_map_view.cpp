@@ -3,7 +3,11 @@
 #include "state/economy_classes.h"
 #include "state/factions.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/market_tables.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 namespace {

@@ -8,10 +8,12 @@
 #include "screens/popups/popups.h"
 #include "screens/shared/doors.h"
 #include "screens/shared/game_forms.h"
+#include "screens/shared/screen_state.h"
 #include "screens/travel/ship_status.h"
 #include "screens/tutorial/tutorial.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/game_day.h"
+#include "state/player_tables.h"
 
 namespace screens {
 
@@ -34,7 +36,7 @@ std::string PlanetButtonPicture(int k, bool lit) {
 }
 
 PlanetScreenForm::PlanetScreenForm()
-    : Form("PlanetScreen"), buttons_(NumberedPictureButtons(*this, kButtonNames, PlanetButtonPicture)), guard_(*this, state::PlanetMayClose) {
+    : Form("PlanetScreen"), buttons_(NumberedPictureButtons(*this, kButtonNames, PlanetButtonPicture)), guard_(*this, PlanetMayClose) {
   Bind("OnGovernorClick", &PlanetScreenForm::OnGovernorClick);
   Bind("OnBankClick", &PlanetScreenForm::OnBankClick);
   Bind("OnShipyardClick", &PlanetScreenForm::OnShipyardClick);
@@ -112,7 +114,7 @@ bool PlanetScreenShowing() { return GameForm<PlanetScreenForm>().Visible(); }
 
 void ClosePlanetScreenForGameOver() {
   if (!GameForm<PlanetScreenForm>().Modal()) return;
-  state::PlanetMayClose = 1;
+  PlanetMayClose = 1;
   GameForm<PlanetScreenForm>().Close();
 }
 

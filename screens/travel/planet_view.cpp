@@ -7,7 +7,9 @@
 #include "state/economy_classes.h"
 #include "state/factions.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 

@@ -10,7 +10,9 @@
 #include "screens/shared/doors.h"
 #include "screens/tutorial/tutorial.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/game_day.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 
 namespace screens {
 

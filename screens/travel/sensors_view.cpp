@@ -8,12 +8,14 @@
 #include "state/factions.h"
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/galaxy_tables.h"
 #include "state/mission_types.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/ship_kinds.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 namespace {

@@ -6,7 +6,6 @@
 #include "screens/travel/planet.h"
 #include "screens/tutorial/tutorial.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
 
 namespace screens {
 

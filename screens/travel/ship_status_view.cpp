@@ -1,11 +1,13 @@
 #include "screens/travel/ship_status_view.h"
 
 #include "rules/shipyard.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/player_tables.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 

@@ -14,14 +14,18 @@
 #include "screens/shared/doors.h"
 #include "screens/popups/popups.h"
 #include "screens/shared/game_forms.h"
+#include "screens/shared/screen_state.h"
 #include "screens/travel/flight.h"
 #include "screens/travel/planet.h"
 #include "screens/tutorial/tutorial.h"
 #include "state/factions.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/player_tables.h"
 #include "state/ship_classes.h"
 #include "state/ship_kinds.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 
@@ -143,7 +147,7 @@ IconHelp TravelIconHelp(int icon) {
 
 TravelScreenForm::TravelScreenForm()
     : Form("TravelScreen"),
-      guard_(*this, state::TravelMayClose),
+      guard_(*this, TravelMayClose),
       icons_(Buttons(*this, kIcons)),
       options_(ButtonsByTag(*this, kOptionEntries)),
       missionButtons_(Buttons(*this, kMissionButtons)),
@@ -206,13 +210,13 @@ TravelScreenForm::TravelScreenForm()
   Bind("OnDropMissionClick", &TravelScreenForm::OnDropMissionClick);
 
   // A new game or a load hides the panels of the game before, for as long as this screen lives.
-  state::HideGamePanels = [this] {
+  HideGamePanels = [this] {
     HidePanels();
     HideTradeWindow();
   };
 }
 
-TravelScreenForm::~TravelScreenForm() { state::HideGamePanels = nullptr; }
+TravelScreenForm::~TravelScreenForm() { HideGamePanels = nullptr; }
 
 // ---- Drawing -------------------------------------------------------------------------------------
 
@@ -746,6 +750,7 @@ void UpdateTravelPriceLabels() {
 }
 
 void CloseTravelScreenForGameOver() {
+  TravelMayClose = 1;
   GameForm<TravelScreenForm>().CloseForGameOver();
 }
 

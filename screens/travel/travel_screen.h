@@ -11,7 +11,7 @@
 #include "platform/form.h"
 #include "rules/mission_access.h"
 #include "screens/screen_ui.h"
-#include "screens/shared/close_question.h"
+#include "screens/popups/close_question.h"
 #include "screens/shared/guarded_close.h"
 #include "screens/shared/picture_buttons.h"
 #include "screens/shared/tutorial_panel.h"
@@ -76,7 +76,7 @@ class TravelScreenForm : public platform::Form {
   bool MissionPanelVisible() const { return missionPanel_.Visible(); }
   void HideMissionPanel() { missionPanel_.Hide(); }
 
-  // The close by the game's end: the permission was set by the rule.
+  // The close by the game's end, with its permission granted (CloseTravelScreenForGameOver).
   // Ends the screen's modal showing, hidden or not; a screen not open has nothing to close.
   void CloseForGameOver() {
     if (Modal()) Close();

@@ -11,12 +11,17 @@
 #include "state/economy_classes.h"
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/market_tables.h"
 #include "state/mission_types.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/space_find_kinds.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 

@@ -6,7 +6,8 @@
 #include "screens/shared/doors.h"
 #include "screens/shared/tutorial_panel.h"
 #include "screens/tutorial/tutorial_places.h"
-#include "state/variables.h"
+#include "state/game_day.h"
+#include "state/options.h"
 
 namespace screens {
 

@@ -11,8 +11,11 @@
 #include "rules/tutorial.h"
 #include "screens/shared/doors.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/player_tables.h"
 #include "state/star_map.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace screens {
 

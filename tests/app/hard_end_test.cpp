@@ -11,7 +11,7 @@
 
 #include "state/fields.h"
 #include "state/general_data.h"
-#include "state/variables.h"
+#include "state/general_tables.h"
 #include "support/running_program.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "screens/shared/game_forms.h"
 #include "screens/travel/credits.h"
 #include "screens/popups/popup_forms.h"
+#include "state/general_tables.h"
 #include "state/random.h"
 
 namespace screens_test {

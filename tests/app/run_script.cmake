@@ -2,7 +2,9 @@
 # run that the general data on disk counts one more program start. The game's files go to a data
 # folder of the test's own, "data" in the working folder; none may appear in the working folder.
 #   cmake -DPROGRAM=<farhaven> -DSCRIPT=<file> -DWORK=<folder> [-DTHEN=<file>] [-DPILOT_NAME=<name>]
-#         -P run_script.cmake
+#         [-DRUNS=1] -P run_script.cmake
+# With RUNS=1 the script runs once: a flow that changes a setting leaves it so for its follow-up
+# (THEN) to find after the restart, where a second run would have switched it back.
 # With PILOT_NAME the new pilot is named so instead of "Incognito": the name is typed on the name
 # screen after the faction screen's Continue, and the scripts' "Incognito" reads as that name. In
 # the automatic name of a slot ("Incognito - Star date 2450.1") it reads as the name cut to leave
@@ -63,8 +65,11 @@ function(read_start_count out)
   set(${out} ${value} PARENT_SCOPE)
 endfunction()
 
+if(NOT DEFINED RUNS)
+  set(RUNS 2)
+endif()
 set(expected 1)
-foreach(run 1 2)
+foreach(run RANGE 1 ${RUNS})
   execute_process(COMMAND "${PROGRAM}" --script "${SCRIPT}"
                   WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
@@ -77,9 +82,9 @@ foreach(run 1 2)
   endif()
   math(EXPR expected "${expected} + 1")
 endforeach()
-message(STATUS "StartCount counted both starts")
+message(STATUS "StartCount counted every start")
 
-# A second script, when given, runs after both in the same folder: a new start of the program that
+# A second script, when given, runs after them in the same folder: a new start of the program that
 # finds what the first script's runs left on disk (a saved game, say).
 if(DEFINED THEN)
   execute_process(COMMAND "${PROGRAM}" --script "${THEN}"

@@ -11,8 +11,9 @@
 #include "screens/form_test_fixture.h"
 #include "screens/shared/game_forms.h"
 #include "state/fields.h"
+#include "state/general_tables.h"
+#include "state/player_tables.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
 
 namespace screens_test {
 namespace {

@@ -13,8 +13,10 @@
 #include "screens/shared/game_forms.h"
 #include "screens/travel/travel_screen.h"
 #include "state/fields.h"
+#include "state/game_day.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/skills.h"
-#include "state/variables.h"
 
 namespace screens_test {
 namespace {

@@ -13,6 +13,7 @@
 #include "screens/career/game_options.h"
 #include "screens/form_test_fixture.h"
 #include "state/general_data.h"
+#include "state/options.h"
 #include "support/data_folder_at.h"
 
 namespace screens_test {

@@ -17,6 +17,8 @@
 #include "screens/travel/credits.h"
 #include "screens/popups/popup_forms.h"
 #include "state/general_data.h"
+#include "state/general_tables.h"
+#include "state/options.h"
 #include "state/random.h"
 #include "support/data_folder_at.h"
 

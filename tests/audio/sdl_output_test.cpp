@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "state/options.h"
 #include "state/random.h"
-#include "state/variables.h"
 #include "tests/audio/ogg_fixture.h"
 
 using audio_test::TempFolder;

@@ -14,13 +14,19 @@
 #include "rules/mission_arrival.h"
 #include "rules/missions.h"
 #include "rules/new_game.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/equipment_ids.h"
 #include "state/equipment_offers.h"
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/galaxy_tables.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/ship_kinds.h"
 #include "state/start_ship.h"
+#include "state/table_shapes.h"
+#include "state/variables.h"
 
 namespace combat_test {
 namespace {
@@ -37,7 +43,6 @@ class BoardingTest : public CombatTest {
     Ships(state::kClassShadowcat, state::kClassPaladin);  // both of size 2
     state::FactionText[1][faction_text::kLogo] = "FederationLogo";
     state::PlayerData[player::kLevel] = 18;  // far from the next level
-    state::BoardingMayClose = 0;
     state::BoardingAreas[boarding_area::kAirlock] = 1;
     state::BoardingAreas[boarding_area::kCorridors] = 2;
     state::BoardingAreas[boarding_area::kCargoBay] = 2;
@@ -947,7 +952,6 @@ TEST_F(BoardingTest, TheCaptainBoardsOnlyAStrongerCrewAndFightsItToAnEnd) {
     captain.defaultChoice = false;  // a ship taken on the bridge is kept
     combat::PlayBoardingFight(captain);
     EXPECT_TRUE(captain.closed);
-    EXPECT_EQ(state::BoardingMayClose, 0);
     if (!ui.Lines("popup: Bridge!").empty()) ++captured;
     if (!ui.Lines("question: Cargobay!").empty()) ++plundered;
     if (!ui.Lines("picture popup: You escape!").empty()) ++retreated;

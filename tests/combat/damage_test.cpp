@@ -6,9 +6,14 @@
 
 #include "combat/rounds.h"
 #include "combat_fixture.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/game_day.h"
+#include "state/options.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 
 namespace combat_test {
 namespace {

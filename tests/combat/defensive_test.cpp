@@ -8,7 +8,10 @@
 #include "combat/ability_ids.h"
 #include "combat/sides.h"
 #include "combat_fixture.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 #include "support/rows.h"
 
 namespace combat_test {

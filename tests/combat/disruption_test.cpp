@@ -8,9 +8,12 @@
 
 #include "combat/ability_ids.h"
 #include "combat_fixture.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 #include "support/rows.h"
 
 namespace combat_test {

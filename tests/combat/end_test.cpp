@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/skills.h"
 
 namespace combat_test {
@@ -176,7 +181,6 @@ TEST_F(EndTest, PlayerLossAndTheTutorialRescue) {
   EXPECT_EQ(state::PlayerShip[ship::kAlive], 0);
   EXPECT_TRUE(ui.closed);
   EXPECT_EQ(ui.Lines("picture popup: Your ship explodes!").size(), 1u);
-  EXPECT_EQ(state::CombatMayClose, 0) << "the close handler used the permission up";
 }
 
 TEST_F(EndTest, AbilityButtons) {

@@ -5,7 +5,9 @@
 
 #include "rules/encounters.h"
 #include "rules/new_game.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/start_ship.h"
 #include "state/variables.h"

@@ -16,14 +16,19 @@
 #include "rules/mission_arrival.h"
 #include "rules/missions.h"
 #include "rules/new_game.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/random.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/start_ship.h"
+#include "state/table_shapes.h"
+#include "state/variables.h"
 #include "support/rows.h"
 #include "support/script_ui.h"
 
@@ -78,6 +83,11 @@ class FleetBattle : public combat_test::CombatTest {
   OwnAttackScript script;
   combat::RecordingFleetUi fleet{script};
 
+  // How often the battle asked the travel screen to close: the game ended.
+  long TravelClosings() const {
+    return std::count(script.operations.begin(), script.operations.end(), "CloseTravelScreen");
+  }
+
   void SetUp() override {
     CombatTest::SetUp();
     Ships(kClassGettysburg, state::kClassStarwolf);
@@ -86,7 +96,6 @@ class FleetBattle : public combat_test::CombatTest {
     PlayerShip[ship::kCargoModule] = state::Stored(kModuleCargoBay);
     for (int f = 0; f <= 4; ++f) state::FactionText[f][faction_text::kShortName] = 'F' + std::to_string(f);
     for (int r = 0; r < state::kFleetRows; ++r) PlayerFleet[r] = EnemyFleet[r] = {};
-    state::FleetBattleMayClose = 0;
     state::ActiveMission = {};
   }
 
@@ -401,7 +410,6 @@ TEST_F(FleetBattle, AFleetWithoutEnemiesIsWonAtTheFirstOwnAttack) {
   EXPECT_EQ(Popups(), (std::vector<std::string>{kNoTarget, kWon}));
   EXPECT_TRUE(fleet.closed);
   EXPECT_EQ(combat::FleetBattleWon, 1);
-  EXPECT_EQ(state::FleetBattleMayClose, 1);
   // The screen is closed: a second check shows nothing more.
   combat::CheckFleetBattleOutcome(fleet);
   EXPECT_EQ(Popups().size(), 2u);
@@ -698,20 +706,18 @@ TEST_F(FleetBattle, RetreatAndQuitCloseOnlyOnYes) {
   combat::RetreatFromFleetBattle(fleet);  // no
   EXPECT_FALSE(fleet.closed);
   EXPECT_FALSE(combat::FleetBattleCloseQuery(fleet));  // no: quit refused
-  EXPECT_EQ(state::TravelMayClose, 0);
+  EXPECT_EQ(TravelClosings(), 0);
   EXPECT_TRUE(fleet.answers.empty()) << "both asked first";
 
   fleet.answers = {true};
   combat::RetreatFromFleetBattle(fleet);
   EXPECT_TRUE(fleet.closed);
   EXPECT_EQ(combat::FleetBattleWon, 0);
-  EXPECT_TRUE(combat::FleetBattleCloseQuery(fleet));  // the retreat gave the permission
-  combat::FleetBattleScreenClosed();
-  EXPECT_EQ(state::FleetBattleMayClose, 0);
+  EXPECT_EQ(TravelClosings(), 0) << "a retreat ends the battle, not the game";
 
   fleet.answers = {true};
   EXPECT_TRUE(combat::FleetBattleCloseQuery(fleet));  // quitting the game
-  EXPECT_EQ(state::TravelMayClose, 1);
+  EXPECT_EQ(TravelClosings(), 1);
   EXPECT_EQ(fleet.transcript.back(),
             "question: Quit game? / Do you really wish to quit this game? (No retiring, no "
             "highscore) -> yes");
@@ -781,7 +787,6 @@ TEST(FleetBattleOnTheEngine, AMissionsFleetBattleIsFoughtToItsEnd) {
         ++won;
         for (int r = 1; r <= 10; ++r) EXPECT_EQ(EnemyFleet[r][kAlive], 0) << r;
       }
-      EXPECT_EQ(state::FleetBattleMayClose, 0);
       EXPECT_EQ(combat::FleetDuelRunning, 0);
     }
   }

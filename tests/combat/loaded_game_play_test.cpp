@@ -12,8 +12,11 @@
 #include "fuzz/fuzz_inputs.h"
 #include "fuzz/play_loaded_game.h"
 #include "state/fields.h"
+#include "state/game_day.h"
+#include "state/market_tables.h"
+#include "state/player_tables.h"
 #include "state/savegame.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace {
 

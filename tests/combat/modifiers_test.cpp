@@ -4,7 +4,9 @@
 
 #include "combat/rounds.h"
 #include "combat_fixture.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 
 namespace combat_test {
 namespace {

@@ -5,9 +5,11 @@
 #include "combat/rounds.h"
 #include "combat/setup.h"
 #include "combat_fixture.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 
 namespace combat_test {
 namespace {

@@ -7,8 +7,11 @@
 
 #include "combat/setup.h"
 #include "combat_fixture.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
+#include "state/variables.h"
 
 namespace combat_test {
 namespace {

@@ -8,8 +8,9 @@
 
 #include "combat/duel.h"
 #include "combat/recording_ui.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/player_tables.h"
 #include "support/script_ui.h"
 
 namespace combat_test {

@@ -9,9 +9,13 @@
 #include "combat/setup.h"
 #include "combat_fixture.h"
 #include "state/abilities.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/game_day.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 
 namespace combat_test {
 namespace {

@@ -5,9 +5,13 @@
 #include "combat/weapons.h"
 #include "combat_fixture.h"
 #include "state/abilities.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/game_day.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 
 namespace combat_test {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "state/options.h"
 #include "state/random.h"
-#include "state/variables.h"
 
 namespace {
 

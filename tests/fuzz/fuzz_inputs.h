@@ -17,9 +17,14 @@
 
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
 #include "state/general_data.h"
+#include "state/market_tables.h"
 #include "state/mission_types.h"
+#include "state/player_tables.h"
 #include "state/savegame.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 
 namespace fuzz_inputs {

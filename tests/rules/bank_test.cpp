@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 #include "support/script_ui.h"
 #include "support/rows.h"
 #include "world_fixture.h"

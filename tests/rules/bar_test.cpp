@@ -9,9 +9,13 @@
 #include "rules/bar.h"
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
 #include "state/new_world.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/start_ship.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 #include "support/script_ui.h"
 

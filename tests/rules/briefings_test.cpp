@@ -8,6 +8,8 @@
 #include "rules/briefings.h"
 #include "rules/missions.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/random.h"
 #include "state/variables.h"

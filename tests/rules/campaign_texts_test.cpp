@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
 #include "world_fixture.h"
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include "rules/news.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/ship_classes.h"
 #include "support/script_ui.h"
 #include "world_fixture.h"

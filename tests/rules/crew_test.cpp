@@ -11,6 +11,7 @@
 #include "state/crew.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/ship_classes.h"
 #include "support/script_ui.h"
 #include "support/rows.h"

@@ -8,8 +8,13 @@
 
 #include "fight_script.h"
 #include "rules/ship_loss.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
 #include "state/mission_types.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_classes.h"
 #include "state/skills.h"
@@ -330,7 +335,6 @@ TEST_F(Encounters, ALostFightCostsALifeOrTheGame) {
     ui = FightScript();
     ui.outcome = c.outcome;
     PlayerData[player::kLifePoints] = c.lives;
-    state::TravelMayClose = 0;
     SeedForEncounter();
     rules::StartHostileEncounter(ui);
 
@@ -338,7 +342,6 @@ TEST_F(Encounters, ALostFightCostsALifeOrTheGame) {
     EXPECT_EQ(PlayerData[player::kLifePoints], c.livesAfter) << c.name;
     EXPECT_EQ(PlayerShip[ship::kAlive], c.gameOver ? 0 : 1) << c.name;
     EXPECT_EQ(ui.travelClosings, c.gameOver ? 1 : 0) << c.name;
-    EXPECT_EQ(state::TravelMayClose, c.gameOver ? 1 : 0) << c.name;
     EXPECT_EQ(ui.CountTopic("New chance"), c.newChance ? 1u : 0u) << c.name;
     EXPECT_EQ(ui.flightStops, c.newChance ? 1 : 0) << c.name;
     if (c.newChance) {

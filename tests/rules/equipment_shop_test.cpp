@@ -11,7 +11,9 @@
 #include "state/equipment_ids.h"
 #include "state/equipment_offers.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/ship_classes.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 #include "support/script_ui.h"
 

@@ -9,9 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "state/combat_tables.h"
 #include "state/factions.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/player_tables.h"
 #include "support/script_ui.h"
 
 namespace fixture {

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "state/general_data.h"
-#include "state/variables.h"
+#include "state/options.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "rules/governor.h"
 #include "support/script_ui.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/skills.h"
 #include "state/variables.h"
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "state/fields.h"
+#include "state/general_tables.h"
+#include "state/player_tables.h"
 #include "state/variables.h"
 
 namespace {

@@ -9,8 +9,12 @@
 #include <string>
 
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
 #include "state/goods.h"
+#include "state/market_tables.h"
 #include "state/mission_types.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 #include "world_fixture.h"
 
 namespace {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/star_systems.h"
 #include "state/variables.h"
 

@@ -9,6 +9,10 @@
 #include "state/equipment.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/ship_classes.h"
 #include "state/skills.h"
 #include "support/rows.h"
@@ -70,7 +74,6 @@ class MissionArrival : public World {
     PlayerData[player::kExperience] = 0;
     PlayerData[player::kLifePoints] = 3;
     PlayerShip = test_rows::ShipRow().Alive().Class(kClassShadowcat).Body(4).System(3);
-    state::TravelMayClose = 0;
     state::TutorialActive = 0;
   }
 
@@ -245,7 +248,6 @@ TEST_F(MissionArrival, EveryMissionTypeMovesOnAtItsTarget) {
         << c.name;
     EXPECT_EQ(PlayerData[player::kLifePoints], c.livesAfter) << c.name;
     EXPECT_EQ(PlayerShip[ship::kAlive], c.gameOver ? 0 : 1) << c.name;
-    EXPECT_EQ(state::TravelMayClose, c.gameOver ? 1 : 0) << c.name;
     EXPECT_EQ(ui.travelClosings, c.gameOver ? 1 : 0) << c.name;
     EXPECT_EQ(ActiveMission[mission::kSubject], c.subjectAfter) << c.name;
     EXPECT_EQ(ActiveMission[mission::kTargetBody], c.targetBodyAfter) << c.name;

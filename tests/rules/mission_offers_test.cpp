@@ -15,11 +15,15 @@
 #include "state/economy_classes.h"
 #include "state/factions.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/market_tables.h"
 #include "state/new_world.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/start_ship.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 #include "support/script_ui.h"
 
@@ -170,7 +174,9 @@ TEST_F(Offers, TheEnemyClassDrawMatchesThePlainSearch) {
 }
 
 // The search a new special ship's class comes from: no warship on some days, no pirate trader,
-// and a search that can accept nothing at all, in systems of the player's faction and others.
+// and a search that can accept nothing at all, in systems of the player's faction and others. The
+// interface lets a search end at an empty draw too: at a size nobody flies, or at a class its discard
+// roll threw away (modes 3 and 4).
 TEST_F(Offers, EncounterSearchesDrawLikeThePlainLoop) {
   class Test : public rules::EncounterClassTest {
    public:
@@ -178,9 +184,14 @@ TEST_F(Offers, EncounterSearchesDrawLikeThePlainLoop) {
     bool Accepts(state::ShipClassId c) const override {
       const state::ShipRole role = state::GetShipClassRole(c);
       if (mode_ == 2) return false;
+      if (mode_ == 3) return c == state::kNoShipClass;
+      if (mode_ == 4) return c == state::kNoShipClass || role == state::kRoleMilitary;
       if (mode_ == 1 && role == state::kRoleMilitary) return false;
       return c != state::kNoShipClass &&
              !(role == state::kRoleCivilian && Faction{faction_} == kFactionPirates);
+    }
+    bool DiscardRollFollows(state::ShipClassId c) const override {
+      return mode_ == 4 && state::GetShipClassRole(c) == state::kRoleCivilian;
     }
 
    private:
@@ -190,13 +201,15 @@ TEST_F(Offers, EncounterSearchesDrawLikeThePlainLoop) {
     for (int size = 1; size <= 5; ++size) {
       for (int faction = 0; faction <= 4; ++faction) {
         for (int kind = rules::kSituationCapital; kind <= rules::kSituationCampaign; ++kind) {
-          for (int mode = 0; mode <= 2; ++mode) {
+          for (int mode = 0; mode <= 4; ++mode) {
             const Test test(faction, mode);
             const std::uint32_t seed = 7000 + s * 1000 + size * 100 + faction * 10 + kind + mode;
             state::Randomize(seed);
             int plain = 0;
             for (int draw = 0; draw < 1000; ++draw) {
               plain = state::Stored(rules::ChooseEncounterShipType(kind, s, size, Faction{faction}));
+              if (test.DiscardRollFollows(state::ShipClassId{plain}) && state::Random(100) <= 40)
+                plain = 0;
               if (test.Accepts(state::ShipClassId{plain})) break;
             }
             const std::uint32_t after = state::RandSeed;

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/market_tables.h"
+#include "state/table_shapes.h"
 #include "world_fixture.h"
 
 namespace {

@@ -6,6 +6,10 @@
 #include <string>
 
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/ship_classes.h"
 #include "state/variables.h"
 #include "support/rows.h"

@@ -13,11 +13,16 @@
 #include "rules/fight_script.h"
 #include "rules/new_game.h"
 #include "rules/world_fixture.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_classes.h"
 #include "state/skills.h"
 #include "state/start_ship.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 #include "support/rows.h"
 #include "support/script_ui.h"
@@ -401,7 +406,6 @@ TEST_F(SensorAttackTest, LosingTheShipCostsALifePointOrEndsTheGameAndADayStillPa
     EXPECT_EQ(rules::AttackSpecialShip(kSlot, ui), SensorAttackOutcome::PlayerShipLost);
     EXPECT_EQ(state::GameDay, day + 1);
     EXPECT_EQ(ui.travelClosings, c.gameOver ? 1 : 0);
-    EXPECT_EQ(state::TravelMayClose, c.gameOver ? 1 : 0);
     EXPECT_EQ(PlayerShip[ship::kAlive], c.gameOver ? 0 : 1);
     EXPECT_TRUE(ui.WithTopic("Mission completed!").empty()) << "no reward to a lost ship";
     EXPECT_TRUE(ui.WithTopic("Bounty!").empty());

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/star_map.h"
 #include "state/star_systems.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 
 namespace {

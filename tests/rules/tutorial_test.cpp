@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
 #include "state/goods.h"
+#include "state/market_tables.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
 #include "support/tutorial_world.h"
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include "rules/forwarding_ui.h"
 #include "rules/null_ui.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
 #include "state/variables.h"
 #include "support/script_ui.h"

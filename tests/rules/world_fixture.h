@@ -9,8 +9,12 @@
 #include <string>
 
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
 #include "state/goods.h"
+#include "state/options.h"
 #include "state/random.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 
 namespace fixture {

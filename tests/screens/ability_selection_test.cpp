@@ -17,7 +17,11 @@
 #include "screens/popups/popup_forms.h"
 #include "screens/shared/game_forms.h"
 #include "state/abilities.h"
+#include "state/options.h"
+#include "state/player_tables.h"
+#include "state/row.h"
 #include "state/skills.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 
 namespace screens_test {

@@ -15,8 +15,9 @@
 #include "screens/shared/doors.h"
 #include "screens/travel/planet.h"
 #include "state/fields.h"
+#include "state/game_day.h"
+#include "state/player_tables.h"
 #include "state/start_ship.h"
-#include "state/variables.h"
 
 namespace screens_test {
 namespace {

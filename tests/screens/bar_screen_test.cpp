@@ -13,8 +13,11 @@
 #include "screens/port/bar.h"
 #include "screens/shared/doors.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/player_tables.h"
 #include "state/start_ship.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace screens_test {
 namespace {

@@ -18,9 +18,13 @@
 #include "screens/popups/popups.h"
 #include "screens/shared/doors.h"
 #include "screens/shared/game_forms.h"
+#include "screens/shared/screen_state.h"
+#include "state/combat_tables.h"
 #include "state/equipment_ids.h"
 #include "state/factions.h"
 #include "state/fields.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/start_ship.h"
@@ -71,7 +75,7 @@ class BoardingScreenTest : public GameFormsTest {
     state::BoardingAreas[boarding_area::kAirlock] = state::Stored(combat::kAreaOpen);
     for (int area = 2; area <= 4; ++area)
       state::BoardingAreas[area] = state::Stored(combat::kAreaLocked);
-    state::BoardingMayClose = 0;
+    screens::BoardingMayClose = 0;
   }
   void TearDown() override {
     state::CompatibilityMode = 0;
@@ -156,7 +160,7 @@ click Boarding.StandardAttackButton
   EXPECT_TRUE(Said("question: Cargobay!")) << Transcript();
   EXPECT_TRUE(Said("loot popup: ")) << Transcript();
   EXPECT_FALSE(Said("picture popup: Droids captured!")) << "no droids are found in a plunder";
-  EXPECT_EQ(state::BoardingMayClose, 0) << "closing takes the permission back";
+  EXPECT_EQ(screens::BoardingMayClose, 0) << "closing takes the permission back";
 }
 
 TEST_F(BoardingScreenTest, ACapturedShipIsSoldOrKeptAsTheChoicePopupIsAnswered) {

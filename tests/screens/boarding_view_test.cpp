@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "combat/boarding.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "support/rows.h"
 
 namespace {

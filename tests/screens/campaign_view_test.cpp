@@ -12,9 +12,12 @@
 #include "rules/campaign_texts.h"
 #include "rules/new_game.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_classes.h"
 #include "state/start_ship.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 #include "support/script_ui.h"
 

@@ -10,11 +10,13 @@
 #include "screens/shared/doors.h"
 #include "screens/form_test_fixture.h"
 #include "screens/popups/popup_forms.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/random.h"
 #include "state/start_ship.h"
-#include "state/variables.h"
 
 namespace screens_test {
 namespace {

@@ -4,6 +4,7 @@
 #include "screens/form_test_fixture.h"
 #include "screens/popups/popup_forms.h"
 #include "screens/shared/game_forms.h"
+#include "state/general_tables.h"
 
 namespace screens_test {
 namespace {

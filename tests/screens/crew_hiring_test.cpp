@@ -17,8 +17,12 @@
 #include "screens/shared/doors.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/ship_classes.h"
 #include "state/start_ship.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 
 namespace screens_test {

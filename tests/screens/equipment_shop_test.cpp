@@ -18,7 +18,12 @@
 #include "state/equipment_ids.h"
 #include "state/equipment_offers.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/start_ship.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 #include "support/rows.h"
 

@@ -12,6 +12,7 @@
 #include "platform/script.h"
 #include "screens/form_test_fixture.h"
 #include "screens/shared/game_forms.h"
+#include "state/player_tables.h"
 
 namespace screens_test {
 namespace {

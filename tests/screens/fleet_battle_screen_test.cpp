@@ -23,12 +23,17 @@
 #include "screens/screen_ui.h"
 #include "screens/shared/game_forms.h"
 #include "screens/shared/liveries.h"
+#include "screens/shared/screen_state.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/fields.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/start_ship.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 #include "support/rows.h"
 #include "support/script_ui.h"
@@ -440,7 +445,7 @@ TEST_F(FleetBattleScreenTest, AnEscortsDuelWinsTheBattle) {
   EXPECT_FALSE(screen().Get<platform::Timer>("DuelTimer").Enabled());
   EXPECT_EQ(fight.fights, 0);
   EXPECT_FALSE(screen().Visible());
-  EXPECT_EQ(state::FleetBattleMayClose, 0) << "the close permission is used up";
+  EXPECT_EQ(screens::FleetBattleMayClose, 0) << "the close permission is used up";
   // Every click sounds; the exchanges fire, the destroyer explodes; the portrait opened nothing.
   const auto count = [&](const char* wav) {
     return std::count(sounds.effects.begin(), sounds.effects.end(), wav);
@@ -656,7 +661,6 @@ TEST_F(FleetBattleScreenTest, ClosingFromOutsideAsksWhetherToQuitTheGame) {
   EXPECT_FALSE(screen().RunBattle(fight));
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(fight.travelClosings, 1);
-  EXPECT_EQ(state::TravelMayClose, 1);
   EXPECT_EQ(combat::FleetBattleWon, 0);
   EXPECT_FALSE(StepsLeft());
 }

@@ -2,6 +2,7 @@
 // down, arrival at the target, a flight stopped under way, a refused start that shows no window,
 // and a jump through a wormhole that brings the ship into the next system.
 #include "screens/shared/doors.h"
+#include "screens/shared/screen_state.h"
 #include "screens/travel/flight.h"
 
 #include <filesystem>
@@ -17,9 +18,16 @@
 #include "screens/travel/travel_view.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/market_tables.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_classes.h"
 #include "state/start_ship.h"
+#include "state/table_shapes.h"
+#include "state/variables.h"
 #include "support/script_ui.h"
 
 namespace screens_test {
@@ -144,7 +152,7 @@ TEST_F(FlightWindowTest, EachTickIsADayUntilTheShipArrives) {
   EXPECT_EQ(state::SelectedBody, target);
   EXPECT_EQ(state::BodyPricesKnown[target], 1);
   EXPECT_EQ(state::SystemVisited[system], 1);
-  EXPECT_EQ(state::FlyToMayClose, 0) << "the permission ends with the window";
+  EXPECT_EQ(screens::FlyToMayClose, 0) << "the permission ends with the window";
   EXPECT_EQ(sounds.effects.empty(), false) << "the engines";
 }
 

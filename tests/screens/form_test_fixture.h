@@ -17,7 +17,7 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/pictures.h"
-#include "state/variables.h"
+#include "state/options.h"
 #include "support/data_folder_at.h"
 
 namespace screens_test {

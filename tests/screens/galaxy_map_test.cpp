@@ -18,8 +18,11 @@
 #include "screens/travel/galaxy_map.h"
 #include "screens/shared/doors.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/market_tables.h"
+#include "state/player_tables.h"
 #include "state/start_ship.h"
-#include "state/variables.h"
 
 namespace screens_test {
 namespace {

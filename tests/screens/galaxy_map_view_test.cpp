@@ -8,9 +8,12 @@
 #include "rules/new_game.h"
 #include "rules/null_ui.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
 #include "state/goods.h"
+#include "state/market_tables.h"
+#include "state/player_tables.h"
 #include "state/start_ship.h"
-#include "state/variables.h"
 #include "screens/new_world.h"
 
 namespace screens_test {

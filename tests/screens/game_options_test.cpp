@@ -9,6 +9,7 @@
 #include "screens/popups/popup_forms.h"
 #include "screens/shared/game_forms.h"
 #include "state/general_data.h"
+#include "state/options.h"
 
 namespace screens_test {
 namespace {

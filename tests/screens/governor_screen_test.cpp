@@ -13,9 +13,10 @@
 #include "screens/port/governor.h"
 #include "screens/shared/doors.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/skills.h"
 #include "state/start_ship.h"
-#include "state/variables.h"
 
 namespace screens_test {
 namespace {

@@ -7,7 +7,8 @@
 #include "screens/form_test_fixture.h"
 #include "screens/shared/game_forms.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/general_tables.h"
+#include "state/player_tables.h"
 
 namespace screens_test {
 namespace {

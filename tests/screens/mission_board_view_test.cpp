@@ -10,9 +10,12 @@
 #include "rules/briefings.h"
 #include "rules/missions.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
 #include "state/goods.h"
+#include "state/market_tables.h"
 #include "state/random.h"
 #include "state/ship_classes.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 #include "support/rows.h"
 

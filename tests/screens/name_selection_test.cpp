@@ -5,6 +5,7 @@
 #include "screens/form_test_fixture.h"
 #include "screens/shared/game_forms.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 
 namespace screens_test {
 namespace {

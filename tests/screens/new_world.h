@@ -4,6 +4,7 @@
 
 #include "rules/new_game.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/start_ship.h"
 #include "state/variables.h"
 #include "support/script_ui.h"

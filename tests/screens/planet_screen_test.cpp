@@ -14,10 +14,13 @@
 #include "screens/popups/popups.h"
 #include "screens/shared/doors.h"
 #include "screens/shared/game_forms.h"
+#include "screens/shared/screen_state.h"
 #include "screens/travel/planet.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/player_tables.h"
 #include "state/start_ship.h"
-#include "state/variables.h"
 
 namespace screens_test {
 namespace {
@@ -81,7 +84,7 @@ expect PlanetScreen.Visible false
   const platform::ScriptResult r = RunPlanetScreen(script);
   EXPECT_TRUE(r.ok) << r.message;
   EXPECT_EQ(state::GameDay, day + 1) << "leaving costs exactly one day";
-  EXPECT_EQ(state::PlanetMayClose, 0) << "the next landing starts guarded again";
+  EXPECT_EQ(screens::PlanetMayClose, 0) << "the next landing starts guarded again";
   EXPECT_EQ(state::DisplayedSystem, system);
   EXPECT_EQ(sounds.effects.front(), "button.wav");
   EXPECT_FALSE(screens::PlanetScreenShowing());

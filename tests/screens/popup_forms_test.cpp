@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "screens/form_test_fixture.h"
+#include "screens/shared/screen_state.h"
 
 namespace screens_test {
 namespace {
@@ -27,15 +28,15 @@ template <class T>
 std::unique_ptr<MessagePopup> Make() { return std::make_unique<T>(); }
 
 const PopupCase kPopups[] = {
-    // name             make                            flag                                 button            label            normal                          lit                                        face     restores
-    {"PicturePopup",   Make<screens::PicturePopup>,   &state::PicturePopupMayClose,   "ContinueButton", "ContinueLabel", "Message1Int_06.jpg",            "Message1Int_06_Highlighted.jpg",          "Face",  true},
-    {"ChoicePopup",    Make<screens::ChoicePopup>,    &state::ChoicePopupMayClose,    "YesButton",      "YesLabel",      "Message2Int_06.jpg",            "Message2Int_06_Highlighted.jpg",          "Face",  true},
-    {"TextPopup",      Make<screens::TextPopup>,      &state::TextPopupMayClose,      "ContinueButton", "ContinueLabel", "Message3Int_02.jpg",            "Message3Int_02_Highlighted.jpg",          "Face",  true},
-    {"YesNoPopup",     Make<screens::YesNoPopup>,     &state::YesNoPopupMayClose,     "YesButton",      "YesLabel",      "Message4Int_02.jpg",            "Message4Int_02_Highlighted.jpg",          "Face",  true},
-    {"EncounterPopup", Make<screens::EncounterPopup>, &state::EncounterPopupMayClose, "ContinueButton", "ContinueLabel", "EncounterScreen_06.jpg",        "EncounterScreenHIGHLIGHT_06.jpg",         "Face",  false},
-    {"FamePopup",      Make<screens::FamePopup>,      &state::FamePopupMayClose,      "ContinueButton", "ContinueLabel", "ReputationScreen_06.jpg",       "ReputationScreenHIGHLIGHT_06.jpg",        "Face",  false},
-    {"RewardPopup",    Make<screens::RewardPopup>,    &state::RewardPopupMayClose,    "ContinueButton", "ContinueLabel", "CreditsReceivedScreen_06.jpg",  "CreditsReceivedScreenHIGHLIGHT_06.jpg",   "Face",  false},
-    {"NoticePopup",    Make<screens::NoticePopup>,    &state::NoticePopupMayClose,    "ContinueButton", "ContinueLabel", "FlaggedCriminalScreen_07.jpg",  "FlaggedCriminalScreen_07_Highlighted.jpg", "Face",  false},
+    // name             make                            flag                                   button            label            normal                          lit                                        face     restores
+    {"PicturePopup",   Make<screens::PicturePopup>,   &screens::PicturePopupMayClose,   "ContinueButton", "ContinueLabel", "Message1Int_06.jpg",            "Message1Int_06_Highlighted.jpg",          "Face",  true},
+    {"ChoicePopup",    Make<screens::ChoicePopup>,    &screens::ChoicePopupMayClose,    "YesButton",      "YesLabel",      "Message2Int_06.jpg",            "Message2Int_06_Highlighted.jpg",          "Face",  true},
+    {"TextPopup",      Make<screens::TextPopup>,      &screens::TextPopupMayClose,      "ContinueButton", "ContinueLabel", "Message3Int_02.jpg",            "Message3Int_02_Highlighted.jpg",          "Face",  true},
+    {"YesNoPopup",     Make<screens::YesNoPopup>,     &screens::YesNoPopupMayClose,     "YesButton",      "YesLabel",      "Message4Int_02.jpg",            "Message4Int_02_Highlighted.jpg",          "Face",  true},
+    {"EncounterPopup", Make<screens::EncounterPopup>, &screens::EncounterPopupMayClose, "ContinueButton", "ContinueLabel", "EncounterScreen_06.jpg",        "EncounterScreenHIGHLIGHT_06.jpg",         "Face",  false},
+    {"FamePopup",      Make<screens::FamePopup>,      &screens::FamePopupMayClose,      "ContinueButton", "ContinueLabel", "ReputationScreen_06.jpg",       "ReputationScreenHIGHLIGHT_06.jpg",        "Face",  false},
+    {"RewardPopup",    Make<screens::RewardPopup>,    &screens::RewardPopupMayClose,    "ContinueButton", "ContinueLabel", "CreditsReceivedScreen_06.jpg",  "CreditsReceivedScreenHIGHLIGHT_06.jpg",   "Face",  false},
+    {"NoticePopup",    Make<screens::NoticePopup>,    &screens::NoticePopupMayClose,    "ContinueButton", "ContinueLabel", "FlaggedCriminalScreen_07.jpg",  "FlaggedCriminalScreen_07_Highlighted.jpg", "Face",  false},
 };
 
 class MessagePopupTest : public FormTest {

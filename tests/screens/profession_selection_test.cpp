@@ -6,6 +6,7 @@
 #include "screens/popups/popup_forms.h"
 #include "screens/shared/game_forms.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 
 namespace screens_test {
 namespace {

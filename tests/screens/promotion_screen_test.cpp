@@ -13,6 +13,8 @@
 #include "screens/screen_ui.h"
 #include "state/fields.h"
 #include "state/general_data.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/random.h"
 #include "state/start_ship.h"

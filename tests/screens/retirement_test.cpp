@@ -11,10 +11,12 @@
 #include "screens/form_test_fixture.h"
 #include "screens/popups/popup_forms.h"
 #include "screens/shared/game_forms.h"
+#include "screens/shared/screen_state.h"
 #include "state/fields.h"
 #include "state/general_data.h"
+#include "state/general_tables.h"
+#include "state/player_tables.h"
 #include "state/start_ship.h"
-#include "state/variables.h"
 #include "support/script_ui.h"
 
 namespace screens_test {
@@ -82,7 +84,7 @@ TEST_F(RetirementTest, TheSummaryClosesOnlyByContinue) {
       },
       [&] {
         refused = summary().Visible();
-        EXPECT_EQ(state::RetirementPopupMayClose, 0);
+        EXPECT_EQ(screens::RetirementPopupMayClose, 0);
         MoveOnto(summary().Get<Image>("ContinueButton"));
         EXPECT_EQ(summary().Get<Image>("ContinueButton").PictureName(), "RetirementScreenH_05.jpg");
         ClickOn(summary().Get<Label>("ContinueLabel"));
@@ -91,7 +93,7 @@ TEST_F(RetirementTest, TheSummaryClosesOnlyByContinue) {
   summary().ShowModal();
   EXPECT_TRUE(refused);
   EXPECT_FALSE(summary().Visible());
-  EXPECT_EQ(state::RetirementPopupMayClose, 0) << "the next showing starts guarded again";
+  EXPECT_EQ(screens::RetirementPopupMayClose, 0) << "the next showing starts guarded again";
   EXPECT_FALSE(StepsLeft());
 }
 
@@ -104,7 +106,7 @@ TEST_F(RetirementTest, ARetirementScoresLightsTheCareerEntersTheScoreAndEndsTheG
   state::PlayerData[player::kCredits] = 2000000;
   for (auto& row : state::HighscoreTable) row.fill(0);
   state::HighscoreNames.fill("");
-  state::TravelMayClose = 0;
+  screens::TravelMayClose = 0;
   // The general data goes to the data folder: the work folder.
   namespace fs = std::filesystem;
   const WorkFolder folder("retirement_test");
@@ -150,7 +152,7 @@ TEST_F(RetirementTest, ARetirementScoresLightsTheCareerEntersTheScoreAndEndsTheG
   EXPECT_EQ(careerTitle, expected.career.title);
   EXPECT_EQ(state::HighscoreTable[1][highscore::kScore], expected.score);
   EXPECT_EQ(state::HighscoreNames[1], "Ria Tavel");
-  EXPECT_EQ(state::TravelMayClose, 1);
+  EXPECT_EQ(screens::TravelMayClose, 1);
   EXPECT_FALSE(StepsLeft());
 
   // The new row reached the disk while the table was still showing.

@@ -11,6 +11,7 @@
 #include "screens/form_test_fixture.h"
 #include "screens/popups/popup_forms.h"
 #include "screens/shared/game_forms.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
 #include "state/variables.h"
 

@@ -20,8 +20,12 @@
 #include "screens/travel/travel_screen.h"
 #include "screens/travel/travel_view.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/start_ship.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 #include "support/rows.h"
 
 namespace screens_test {

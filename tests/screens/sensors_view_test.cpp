@@ -8,10 +8,12 @@
 #include "rules/new_game.h"
 #include "rules/null_ui.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/ship_classes.h"
 #include "state/start_ship.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 #include "support/rows.h"
 #include "screens/new_world.h"
 

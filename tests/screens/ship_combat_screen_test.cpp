@@ -29,12 +29,17 @@
 #include "screens/popups/popup_forms.h"
 #include "screens/shared/doors.h"
 #include "screens/shared/game_forms.h"
+#include "screens/shared/screen_state.h"
 #include "screens/travel/travel_screen.h"
 #include "screens/tutorial/tutorial.h"
 #include "state/abilities.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
+#include "state/game_day.h"
 #include "state/general_data.h"
 #include "state/new_world.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_classes.h"
 #include "state/variables.h"
@@ -224,7 +229,7 @@ TEST_F(ShipCombatScreenTest, ASetUpFightShowsBothShipsFullGaugesAndTheOwnedAbili
     ClickOn(YesNo().Get<Label>("NoLabel"));
   }, [&] {
     EXPECT_TRUE(screen().Visible());
-    EXPECT_EQ(state::TravelMayClose, 0);
+    EXPECT_EQ(screens::TravelMayClose, 0);
     // Now quit for real.
     screen().Close();
   }, [&] {
@@ -232,8 +237,8 @@ TEST_F(ShipCombatScreenTest, ASetUpFightShowsBothShipsFullGaugesAndTheOwnedAbili
   }});
   screens::RunShipCombatOnScreen();
   EXPECT_FALSE(screen().Visible());
-  EXPECT_EQ(state::TravelMayClose, 1);
-  EXPECT_EQ(state::CombatMayClose, 0);
+  EXPECT_EQ(screens::TravelMayClose, 1);
+  EXPECT_EQ(screens::CombatMayClose, 0);
   EXPECT_TRUE(screen().Ui().IsClosed()) << "nothing of a quit fight goes on";
 }
 
@@ -254,7 +259,7 @@ TEST_F(ShipCombatScreenTest, AWholeFightWonWithTheMouseEndsWithExperienceAndLoot
   if (Seen("Congratulations! You loot ")) {
     EXPECT_GT(state::PlayerData[player::kCredits], credits);
   }
-  EXPECT_EQ(state::CombatMayClose, 0) << "the close permission is used up";
+  EXPECT_EQ(screens::CombatMayClose, 0) << "the close permission is used up";
   EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
 }
 
@@ -982,7 +987,7 @@ TEST_F(ShipCombatScreenTest, EveryPairingOfShipsFightsToItsEndOnScreen) {
       EXPECT_FALSE(state::PlayerShip[ship::kAlive] == 0 && state::EnemyShip[ship::kAlive] == 0)
           << pairing;
       EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0) << pairing;
-      EXPECT_EQ(state::CombatMayClose, 0) << pairing;
+      EXPECT_EQ(screens::CombatMayClose, 0) << pairing;
     }
   }
 }

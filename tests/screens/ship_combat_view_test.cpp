@@ -14,10 +14,11 @@
 #include "screens/shared/doors.h"
 #include "screens/tutorial/tutorial_places.h"
 #include "state/abilities.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
 #include "support/script_ui.h"
 
 namespace {

@@ -13,9 +13,12 @@
 #include "screens/form_test_fixture.h"
 #include "screens/shared/doors.h"
 #include "screens/travel/planet.h"
+#include "state/combat_tables.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 #include "support/rows.h"
 

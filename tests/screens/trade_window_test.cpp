@@ -15,7 +15,14 @@
 #include "screens/shared/tutorial_panel.h"
 #include "screens/tutorial/tutorial_places.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
 #include "state/goods.h"
+#include "state/market_tables.h"
+#include "state/options.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
+#include "state/variables.h"
 #include "support/rows.h"
 
 namespace screens_test {

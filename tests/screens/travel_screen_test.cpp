@@ -1,6 +1,7 @@
 // The travel screen on a new world: what it draws on opening, the refusals of the missions,
 // sensors and invasion icons, the doors to their screens, the mission panel
 // with its cancel question, the compatibility labels, and its close rules.
+#include "screens/shared/screen_state.h"
 #include "screens/travel/travel_screen.h"
 
 #include <cstdlib>
@@ -33,12 +34,19 @@
 #include "screens/travel/sensors.h"
 #include "screens/travel/galaxy_map.h"
 #include "screens/shared/doors.h"
+#include "state/combat_tables.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
 #include "state/general_data.h"
 #include "state/mission_types.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/random.h"
 #include "state/savegame.h"
 #include "state/start_ship.h"
+#include "state/table_shapes.h"
+#include "state/variables.h"
 
 namespace screens_test {
 namespace {
@@ -115,7 +123,7 @@ class TravelScreenTest : public GameFormsTest {
   // The last step: the game is over and the screen closes by the rule's permission.
   static std::function<void()> GameOver() {
     return [] {
-      state::TravelMayClose = 1;
+      screens::TravelMayClose = 1;
       screens::CloseTravelScreenForGameOver();
     };
   }
@@ -742,7 +750,7 @@ TEST_F(TravelScreenTest, LeavesOnlyByItsExitOrTheGamesEnd) {
   EXPECT_FALSE(StepsLeft());
   EXPECT_EQ(question, "Quit game?");
   EXPECT_FALSE(screen().Visible());
-  EXPECT_EQ(state::TravelMayClose, 0) << "the permission ends with the close";
+  EXPECT_EQ(screens::TravelMayClose, 0) << "the permission ends with the close";
 }
 
 }  // namespace

@@ -10,10 +10,16 @@
 
 #include "rules/briefings.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
 #include "state/goods.h"
+#include "state/market_tables.h"
 #include "state/mission_types.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/ship_classes.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 #include "support/rows.h"
 

@@ -10,7 +10,8 @@
 
 #include "rules/tutorial.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "support/tutorial_world.h"
 
 namespace {

@@ -1,7 +1,10 @@
 #include "state/abilities.h"
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 #include "support/rows.h"
 

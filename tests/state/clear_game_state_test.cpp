@@ -1,3 +1,11 @@
+#include "state/combat_tables.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/general_tables.h"
+#include "state/market_tables.h"
+#include "state/options.h"
+#include "state/player_tables.h"
+#include "state/row.h"
 #include "state/variables.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +60,6 @@ void FillEverything(int v) {
   StartCount = TutorialStep = v;
   SoundEffectsOn = MusicOn = TutorialActive = AutoEndTurn = VeteranMode = NoWarPopups = 1;
   NoAgingFlag = CompatibilityMode = 1;
-  TravelMayClose = FlyToMayClose = PlanetMayClose = TextPopupMayClose = 1;
 }
 
 // Expects fields 0..100 cleared and the spare field 101 kept.
@@ -94,10 +101,7 @@ void ExpectGridCleared(const Grid& g, int lastOuter, int lastInner, int kept) {
 TEST(ClearGameState, ClearsExactlyTheGameTables) {
   constexpr int kMark = 7;
   FillEverything(kMark);
-  int hidden = 0;
-  HideGamePanels = [&] { ++hidden; };
   ClearGameState();
-  HideGamePanels = nullptr;
 
   ExpectGridCleared(BodyData, 24, 15, kMark);
   for (int s = 0; s <= 24; ++s)
@@ -150,8 +154,6 @@ TEST(ClearGameState, ClearsExactlyTheGameTables) {
   EXPECT_EQ(SelectedBody, 0);
   EXPECT_EQ(SelectedGood, 0);
   EXPECT_EQ(TradeQuantity, 0);
-  EXPECT_EQ(TravelMayClose, 0);
-  EXPECT_EQ(hidden, 1);
 
   // What clearing leaves alone.
   for (const auto& r : PlayerFleet) ExpectRowKept(r, kMark);
@@ -168,5 +170,4 @@ TEST(ClearGameState, ClearsExactlyTheGameTables) {
   EXPECT_EQ(SoundEffectsOn + MusicOn + TutorialActive + AutoEndTurn + VeteranMode + NoWarPopups, 6);
   EXPECT_EQ(NoAgingFlag, 1);
   EXPECT_EQ(CompatibilityMode, 1);
-  EXPECT_EQ(FlyToMayClose + PlanetMayClose + TextPopupMayClose, 3);
 }

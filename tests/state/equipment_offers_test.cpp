@@ -1,7 +1,7 @@
 #include "state/equipment_offers.h"
 #include "state/fields.h"
 #include "state/ship_classes.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "state/combat_tables.h"
 #include "state/equipment.h"
 
 #include <climits>
@@ -11,8 +12,9 @@
 
 #include "state/equipment_ids.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/skills.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 #include "support/rows.h"
 
 using namespace state;

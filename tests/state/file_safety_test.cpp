@@ -15,8 +15,8 @@
 #include "random_game.h"
 #include "save_test_support.h"
 #include "state/general_data.h"
+#include "state/general_tables.h"
 #include "state/savegame.h"
-#include "state/variables.h"
 
 using namespace state;
 using namespace save_test;

@@ -7,7 +7,8 @@
 
 #include "save_test_support.h"
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/general_tables.h"
+#include "state/options.h"
 
 using namespace state;
 using namespace save_test;

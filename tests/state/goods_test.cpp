@@ -1,4 +1,6 @@
 #include "state/goods.h"
+#include "state/market_tables.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 
 #include <gtest/gtest.h>

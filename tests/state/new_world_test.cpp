@@ -1,10 +1,16 @@
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/market_tables.h"
 #include "state/new_world.h"
 
 #include "state/equipment.h"
 #include "state/fields.h"
 #include "state/goods.h"
+#include "state/player_tables.h"
+#include "state/row.h"
 #include "state/ship_classes.h"
 #include "state/start_ship.h"
+#include "state/table_shapes.h"
 #include "state/variables.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,8 @@
 #include "state/fields.h"
 #include "state/format.h"
+#include "state/game_day.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/variables.h"
 

@@ -9,8 +9,13 @@
 #include <vector>
 
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/market_tables.h"
+#include "state/player_tables.h"
+#include "state/row.h"
 #include "state/savegame.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace save_test {
 

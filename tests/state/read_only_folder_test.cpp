@@ -11,8 +11,9 @@
 
 #include "state/fields.h"
 #include "state/general_data.h"
+#include "state/general_tables.h"
+#include "state/player_tables.h"
 #include "state/savegame.h"
-#include "state/variables.h"
 #include "random_game.h"
 #include "save_test_support.h"
 

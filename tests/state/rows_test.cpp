@@ -1,3 +1,6 @@
+#include "state/combat_tables.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/row.h"
 
 #include <gtest/gtest.h>
@@ -5,7 +8,7 @@
 #include <type_traits>
 
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace {
 

@@ -6,9 +6,11 @@
 
 #include "random_game.h"
 #include "save_test_support.h"
+#include "state/game_day.h"
 #include "state/general_data.h"
+#include "state/general_tables.h"
+#include "state/player_tables.h"
 #include "state/savegame.h"
-#include "state/variables.h"
 #include "state/win1252.h"
 
 using namespace state;

@@ -1,3 +1,10 @@
+#include "state/combat_tables.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/general_tables.h"
+#include "state/market_tables.h"
+#include "state/options.h"
+#include "state/player_tables.h"
 #include "state/savegame.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +16,7 @@
 #include "fuzz/fuzz_inputs.h"
 #include "state/fields.h"
 #include "state/general_data.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 #include "state/win1252.h"
 #include "random_game.h"
 #include "save_test_support.h"

@@ -24,7 +24,7 @@
 #include "state/ranks.h"
 #include "state/ship_classes.h"
 #include "state/ship_kinds.h"
-#include "state/variables.h"
+#include "state/table_shapes.h"
 
 namespace test_rows {
 

@@ -6,6 +6,8 @@
 
 #include "state/factions.h"
 #include "state/fields.h"
+#include "state/galaxy_tables.h"
+#include "state/player_tables.h"
 #include "state/variables.h"
 
 namespace support {

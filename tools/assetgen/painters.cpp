@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "state/table_shapes.h"
 #include "tools/assetgen/kit.h"
 #include "tools/assetgen/noise.h"
 

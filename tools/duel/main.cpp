@@ -16,9 +16,9 @@
 #include "rules/null_ui.h"
 #include "state/factions.h"
 #include "state/format.h"
+#include "state/options.h"
 #include "state/ship_classes.h"
 #include "state/ship_kinds.h"
-#include "state/variables.h"
 
 namespace {
 

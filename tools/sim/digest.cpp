@@ -4,7 +4,12 @@
 #include <string_view>
 
 #include "state/fields.h"
-#include "state/variables.h"
+#include "state/galaxy_tables.h"
+#include "state/game_day.h"
+#include "state/market_tables.h"
+#include "state/player_tables.h"
+#include "state/row.h"
+#include "state/table_shapes.h"
 
 namespace sim {
 namespace {

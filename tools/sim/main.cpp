@@ -13,6 +13,7 @@
 #include "rules/null_ui.h"
 #include "state/factions.h"
 #include "state/fields.h"
+#include "state/player_tables.h"
 #include "state/professions.h"
 #include "state/random.h"
 #include "state/start_ship.h"

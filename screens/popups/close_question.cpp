@@ -1,4 +1,4 @@
-#include "screens/shared/close_question.h"
+#include "screens/popups/close_question.h"
 
 #include <utility>
 
