@@ -108,7 +108,7 @@ FileResult SaveGame(int slot, std::string_view name, const std::filesystem::path
 // The file step of a confirmed load: finishes or undoes a save of the slot that was interrupted,
 // then reads and checks the slot's two files from `folder` and puts them into the tables. The caller has asked kReallyLoadTopic first and shows the result: "Game
 // loaded!" or why nothing was loaded.
-FileResult LoadGame(int slot, const std::filesystem::path& folder = DataFolder(),
+FileResult LoadGame(int slot, const std::filesystem::path& folder = GamesFolder(),
                     FileSystem& fs = RealFileSystem());
 
 // The files on disk decide which slots are used: a slot marked empty whose pair in `folder` is whole
@@ -116,7 +116,7 @@ FileResult LoadGame(int slot, const std::filesystem::path& folder = DataFolder()
 // when that is blank, the automatic name of the pilot and the star date the pair holds. A save of
 // the slot that was interrupted is finished or undone first, as a load does. A slot marked used is
 // left as it is: when its pair is missing or damaged, its Load says why.
-void FindSavedSlots(const std::filesystem::path& folder = DataFolder(),
+void FindSavedSlots(const std::filesystem::path& folder = GamesFolder(),
                     FileSystem& fs = RealFileSystem());
 
 }  // namespace state
