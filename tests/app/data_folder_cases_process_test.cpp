@@ -316,26 +316,53 @@ TEST_F(DataFolderCases, ASecondCopyIsRefusedWhateverHoldsTheLockFilesName) {
   }
 }
 
-TEST_F(DataFolderCases, WhereTheFileSystemOffersNoLocksThePlayerIsToldOnceAndPlaysOn) {
-  // flock refused everywhere, as on a network home without a lock service.
+TEST_F(DataFolderCases, WhereNoLockCanBeHadThePlayerIsToldOnceAndPlaysOn) {
+  // flock refused everywhere, as on a network home without a lock service; and a folder shared
+  // with another user whose lock file this user cannot read (so that user's running copy would
+  // not be noticed). The start says so once, naming the folder; the game plays and saves.
   ProgramSetup noLocks;
   noLocks.environment = {{"LD_PRELOAD", FLOCK_REFUSED_LIBRARY}, {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
-  const std::string text = state::UnguardedText(data(), "the file system there offers no locks");
-  RunningProgram program(work / "start", data(),
-                         "expect TextPopup.Topic.Caption \"Data folder not locked!\"\n"
-                         "expect TextPopup.Text.Caption " + Quoted(text) + "\n"
-                         "answer continue\n"
-                         "click Start.WelcomeCloseButton\n"
-                         "click Start.NewGameButton\n"
-                         "click FactionSelection.ContinueLabel\n"
-                         "key Enter\n"
-                         "click ProfessionSelection.ContinueButton\n"
-                         "answer continue\n" +
-                             std::string(kSaveIntoSlot3AndLeave),
-                         noLocks);
-  ExpectClean(program);
-  EXPECT_NE(program.Errors().find(text), std::string::npos) << program.Errors();
-  EXPECT_TRUE(fs::exists(data() / "Savegame3.int"));
+  const struct {
+    const char* what;
+    bool unreadableLockFile;
+    const char* cause;
+  } cases[] = {
+      {"a file system without locks", false, "the file system there offers no locks"},
+      {"another user's lock file that cannot be read", true, "the lock file farhaven.lock there cannot be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    fs::create_directories(data());
+    ProgramSetup setup = noLocks;
+    if (c.unreadableLockFile) {
+      if (!CanRunAsAnotherUser()) {
+        std::printf("skipped \"%s\": no other user can be had here\n", c.what);
+        continue;
+      }
+      std::ofstream(data() / "farhaven.lock") << "";
+      fs::permissions(data() / "farhaven.lock", fs::perms::owner_read | fs::perms::owner_write);
+      fs::permissions(data(), fs::perms::all);
+      fs::permissions(work / "start", fs::perms::all);
+      setup = AsUser(kNobody);
+    }
+    const std::string text = state::UnguardedText(data(), c.cause);
+    RunningProgram program(work / "start", data(),
+                           "expect TextPopup.Topic.Caption \"Data folder not locked!\"\n"
+                           "expect TextPopup.Text.Caption " + Quoted(text) + "\n"
+                           "answer continue\n"
+                           "click Start.WelcomeCloseButton\n"
+                           "click Start.NewGameButton\n"
+                           "click FactionSelection.ContinueLabel\n"
+                           "key Enter\n"
+                           "click ProfessionSelection.ContinueButton\n"
+                           "answer continue\n" +
+                               std::string(kSaveIntoSlot3AndLeave),
+                           setup);
+    ExpectClean(program);
+    EXPECT_NE(program.Errors().find(text), std::string::npos) << program.Errors();
+    EXPECT_TRUE(fs::exists(data() / "Savegame3.int"));
+  }
 }
 
 TEST_F(DataFolderCases, AFolderThatCannotBeUsedIsNamedAndTheGameStillStarts) {
