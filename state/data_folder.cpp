@@ -98,6 +98,10 @@ std::filesystem::path GamesFolder() {
 
 void ReadGamesFrom(const std::filesystem::path& folder) { ChosenGamesFolder() = folder; }
 
+FileSystem& GamesFileSystem() {
+  return ChosenGamesFolder().empty() ? RealFileSystem() : ReadOnlyFileSystem();
+}
+
 std::string ShownFolder(const std::filesystem::path& folder) {
   std::error_code ec;
   std::string shown = std::filesystem::absolute(folder.empty() ? "." : folder, ec).lexically_normal().string();

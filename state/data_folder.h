@@ -11,6 +11,8 @@
 
 #include <sys/types.h>
 
+#include "state/file_io.h"
+
 namespace state {
 
 // The environment variable that names the data folder outright (tests and scripts point it at a
@@ -37,6 +39,10 @@ std::filesystem::path DataFolder();
 std::filesystem::path GamesFolder();
 // Chooses the folder GamesFolder() gives; an empty path gives the data folder again.
 void ReadGamesFrom(const std::filesystem::path& folder);
+// The file system the games are read through: the machine's own, or, for a folder chosen by
+// ReadGamesFrom, one that refuses every write (an interrupted save there is read as it would be
+// finished, a damaged file is not put aside).
+FileSystem& GamesFileSystem();
 
 // A folder as the player reads it: absolute, with the home folder written "~"; a name too long
 // for a message is shortened in its middle ("/first/part/.../last/part").

@@ -107,6 +107,7 @@ FileResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
     }
   }
 
+  bool copiedAny = false;
   std::string failures;
   auto failed = [&failures](const std::string& file, const std::string& cause) {
     failures += (failures.empty() ? "" : "; ") + file + ": " + cause;
@@ -141,7 +142,11 @@ FileResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
       notWritten = copies[0].file;
       written = WriteWholeFile(fs, copies[0]);
     }
-    if (!written.ok) failed(notWritten.filename().string(), written.cause);
+    if (!written.ok) {
+      failed(notWritten.filename().string(), written.cause);
+    } else if (!copies.empty()) {
+      copiedAny = true;
+    }
   }
   if (!failures.empty()) {
     return {false, "Copy failed!",
@@ -153,6 +158,9 @@ FileResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
   // Complete: never again for this data folder. Should the record not be written, the next start
   // from here finds nothing left to copy and writes it then.
   if (WriteRecord(fs, copied, startFolder).ok) (void)fs.Remove(copying);
+  // A copy completed with nothing left to bring (the start that copied the rest ended before it
+  // could record it) has nothing new to tell.
+  if (!copiedAny) return {true, {}, {}};
   return {true, "Savegames copied",
           "Your savegames and settings have been copied from " + from + " to " + to +
               ", where the game keeps them from now on. The files in " + from +

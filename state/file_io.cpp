@@ -256,10 +256,36 @@ IoStatus UndoRenames(FileSystem& fs, const std::filesystem::path& first,
   return status;
 }
 
+class ReadOnlyFileSystemImpl final : public FileSystem {
+ public:
+  IoStatus ReadAll(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes,
+                   std::size_t limit) override {
+    return RealFileSystem().ReadAll(file, bytes, limit);
+  }
+  std::unique_ptr<FileWriter> Create(const std::filesystem::path&, IoStatus& status) override {
+    status = IoStatus::Failure(EROFS);
+    return nullptr;
+  }
+  IoStatus Rename(const std::filesystem::path&, const std::filesystem::path&) override {
+    return IoStatus::Failure(EROFS);
+  }
+  IoStatus Link(const std::filesystem::path&, const std::filesystem::path&) override {
+    return IoStatus::Failure(EROFS);
+  }
+  IoStatus Remove(const std::filesystem::path&) override { return IoStatus::Failure(EROFS); }
+  IoStatus SyncFolder(const std::filesystem::path&) override { return IoStatus::Success(); }
+  bool Exists(const std::filesystem::path& file) override { return RealFileSystem().Exists(file); }
+};
+
 }  // namespace
 
 FileSystem& RealFileSystem() {
   static RealFileSystemImpl fs;
+  return fs;
+}
+
+FileSystem& ReadOnlyFileSystem() {
+  static ReadOnlyFileSystemImpl fs;
   return fs;
 }
 

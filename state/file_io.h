@@ -86,6 +86,11 @@ class FileSystem {
 // The machine's own file system.
 FileSystem& RealFileSystem();
 
+// The machine's own file system for reading alone: every step that would write (a new file, a
+// rename, a link, a removal) is refused as on a read-only disk, so a folder read through it is
+// left exactly as it was.
+FileSystem& ReadOnlyFileSystem();
+
 // One file to write: its final name and its whole content.
 struct FileContent {
   std::filesystem::path file;

@@ -60,7 +60,7 @@ FileCheck ApplyGeneralDataBytes(std::span<const std::uint8_t> ints, std::span<co
 // "GeneralData.int.bad" and "GeneralData.str.bad" (".bad2", ".bad3" ... when an earlier one is
 // there) and the defaults are used; the result then says so and is not ok.
 FileResult ReadGeneralData(const std::filesystem::path& folder = GamesFolder(),
-                           FileSystem& fs = RealFileSystem());
+                           FileSystem& fs = GamesFileSystem());
 
 // Writes both files into `folder`, replacing the old pair at once or not at all; a pair that
 // already holds the data as it stands is left alone.

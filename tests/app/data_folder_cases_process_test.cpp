@@ -459,6 +459,9 @@ TEST_F(DataFolderCases, AnEarlierFoldersGamesLoadWhileTheDataFolderCannotBeMade)
   // start names the data folder and what is wrong once, and the earlier games load from where
   // they are, which is never written.
   MakeEarlierFolder();
+  // What an earlier build's save left half written stays too: reading never tidies that folder.
+  save_test::WriteFile(earlier() / "Savegame4.int.tmp", {1, 2, 3});
+  earlierFiles = Contents(earlier());
   fs::create_directories(work / "xdg");
   const support::UnwritableView xdg(work / "xdg", work / "view");
   if (xdg.path().empty() || ::geteuid() != 0) GTEST_SKIP() << "no read-only disk can be mounted here";

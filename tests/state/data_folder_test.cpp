@@ -327,12 +327,20 @@ TEST(DataFolder, ACopyThatFailsSaysSoAndLeavesNoHalfFile) {
                                                     "Savegame2.str", kCopiedRecordName}));
   EXPECT_EQ(ReadFile(data / "GeneralData.int"), (Bytes{5})) << "never over a file the data folder holds";
   EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "");
-  SetAsideSlotsNotCopied(data.path());
   SaveSlotUsed[2] = 1;
   SetAsideSlotsNotCopied(data.path());
   EXPECT_EQ(SaveSlotUsed[2], 1);
   SaveSlotUsed[2] = 0;
   SaveSlotNames[2].clear();
+
+  // A start that copied everything but died before recording it: the next start records it and
+  // has nothing to tell.
+  fs::remove(data / kCopiedRecordName);
+  const std::string begun = fs::absolute(start.path()).lexically_normal().string() + "\n";
+  WriteFile(data / kCopyingRecordName, Bytes(begun.begin(), begun.end()));
+  EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "");
+  EXPECT_TRUE(fs::exists(data / kCopiedRecordName));
+  EXPECT_FALSE(fs::exists(data / kCopyingRecordName));
 }
 
 }  // namespace
