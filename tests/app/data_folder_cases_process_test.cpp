@@ -12,6 +12,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -320,8 +321,13 @@ TEST_F(DataFolderCases, WhereNoLockCanBeHadThePlayerIsToldOnceAndPlaysOn) {
   // flock refused everywhere, as on a network home without a lock service; and a folder shared
   // with another user whose lock file this user cannot read (so that user's running copy would
   // not be noticed). The start says so once, naming the folder; the game plays and saves.
+  // A sanitized program takes the stand-in before its own runtime when told not to mind.
+  const char* asanOptions = std::getenv("ASAN_OPTIONS");
   ProgramSetup noLocks;
-  noLocks.environment = {{"LD_PRELOAD", FLOCK_REFUSED_LIBRARY}, {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
+  noLocks.environment = {{"LD_PRELOAD", FLOCK_REFUSED_LIBRARY},
+                         {"ASAN_OPTIONS", std::string(asanOptions ? asanOptions : "") +
+                                              (asanOptions && *asanOptions ? ":" : "") +
+                                              "verify_asan_link_order=0"}};
   const struct {
     const char* what;
     bool unreadableLockFile;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "random_game.h"
 #include "save_test_support.h"
 #include "state/earlier_folder.h"
 #include "state/general_data.h"
@@ -149,17 +150,30 @@ TEST(DataFolder, AFolderThatCannotBeUsedIsNamedWithWhatIsWrong) {
       {scratch / "dangling", FolderProblem::CannotBeMade, " cannot be made"},
       {tooLong, FolderProblem::NameTooLong, " is too long"},
   };
+  RandomGame(5);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder.string());
     EXPECT_EQ(PrepareDataFolder(c.folder), c.problem);
     const std::string text = FolderProblemText(c.folder, c.problem);
     if (c.problem == FolderProblem::None) {
       EXPECT_EQ(text, "");
-    } else {
-      EXPECT_NE(text.find(ShownFolder(c.folder)), std::string::npos) << text;
-      EXPECT_TRUE(text.ends_with(c.words)) << text;
+      continue;
     }
+    EXPECT_NE(text.find(ShownFolder(c.folder)), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with(c.words)) << text;
+    // A save, a load and the general data at the end say the same, not a file's error.
+    const FileResult saved = SaveGame(1, "Lost", c.folder);
+    EXPECT_EQ(saved.text, "The game could not be saved: " + text +
+                              ". The savegame that was in this slot before has been kept.");
+    const FileResult loaded = LoadGame(1, c.folder);
+    EXPECT_EQ(loaded.text, "The game could not be loaded: " + text + ". Nothing has been changed.");
+    const FileResult written = WriteGeneralData(c.folder);
+    EXPECT_EQ(written.text,
+              "The game's settings, high scores and savegame names could not be written: " + text + ".");
+    // The start reads no general data from it, and reports nothing damaged: the start names it.
+    EXPECT_TRUE(ReadGeneralData(c.folder).ok);
   }
+  SetGeneralDataDefaults();
   EXPECT_FALSE(fs::exists(scratch / "missing")) << "a dangling link's target is never made";
   ScratchFolder mountPoint("-view");
   const support::UnwritableView view(scratch.path(), mountPoint.path());
