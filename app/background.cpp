@@ -14,6 +14,7 @@
 #include "screens/popups/popups.h"
 #include "screens/shared/game_forms.h"
 #include "state/data_folder.h"
+#include "state/earlier_folder.h"
 #include "state/game_day.h"
 #include "state/general_data.h"
 #include "state/general_tables.h"
@@ -32,6 +33,28 @@ void RestartBackgroundMusicTimer() {
   Timer& timer = screens::GameForm<BackgroundWindow>().Get<Timer>("MusicTimer");
   timer.SetInterval(audio::kMusicTimerRestartInterval);
   timer.SetEnabled(true);
+}
+
+state::FolderLock lockAtStart = state::FolderLock::Held;
+std::string unguardedCause;
+
+// A start-up notice about the data folder: in the small text popup, and on stderr for whoever
+// started the game from a terminal or a script.
+void Tell(const std::string& topic, const std::string& text) {
+  std::fprintf(stderr, "Farhaven 4: %s %s\n", topic.c_str(), text.c_str());
+  screens::popups::ShowText(topic, text);
+}
+
+std::string Sentence(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  return text;
+}
+
+// Whether the data folder can be written: only then is anything copied into it.
+bool DataFolderWritable() {
+  const std::filesystem::path folder = state::DataFolder();
+  return !folder.empty() && state::FindFolderProblem(folder) == state::FolderProblem::None &&
+         lockAtStart != state::FolderLock::NotPossible;
 }
 
 // A file problem the player should know about, in the small text popup.
@@ -74,9 +97,50 @@ void SeedRandomFromClock() {
   state::Randomize(static_cast<std::uint32_t>(ticks));
 }
 
+void NoteDataFolderLock(state::FolderLock lock, const std::string& cause) {
+  lockAtStart = lock;
+  unguardedCause = cause;
+}
+
+void CheckDataFolderAtStart() {
+  state::ReadGamesFrom({});
+  std::error_code ec;
+  const std::filesystem::path start = std::filesystem::current_path(ec);
+  const std::filesystem::path data = state::DataFolder();
+  if (data.empty()) {
+    Tell("No home folder!",
+         "Farhaven 4 found no home folder for your account, so it keeps your savegames and settings "
+         "in " + state::ShownFolder(start) + ", the folder it was started from.");
+    return;
+  }
+  const state::FolderProblem problem = state::PrepareDataFolder(data);
+  if (problem == state::FolderProblem::None) {
+    if (lockAtStart == state::FolderLock::Unguarded)
+      Tell(state::kUnguardedTopic, state::UnguardedText(data, unguardedCause));
+    return;
+  }
+  // The games an earlier build kept in the start folder are read from there while the data folder
+  // cannot take them; nothing is written into the start folder.
+  const bool dataHoldsGames = !state::GameFilesIn(data, state::RealFileSystem()).empty();
+  const bool startHoldsGames = !state::GameFilesIn(start, state::RealFileSystem()).empty();
+  std::string text = Sentence(state::FolderProblemText(data, problem)) + ": ";
+  if (!dataHoldsGames && startHoldsGames) {
+    state::ReadGamesFrom(start);
+    text += "the savegames and settings in " + state::ShownFolder(start) +
+            ", the folder the game was started from, are read from there, but nothing you save or "
+            "change can be kept.";
+  } else if (dataHoldsGames) {
+    text += "the savegames there can be loaded, but nothing you save or change can be kept.";
+  } else {
+    text += "the game starts with its default settings, and nothing you save or change can be kept.";
+  }
+  Tell("Data folder unusable!", text);
+}
+
 void CopyEarlierGameFiles() {
   // An earlier build kept its files in the folder it was started from; the first start that finds
   // them there, and none in the data folder, copies them over and says where they are now.
+  if (!DataFolderWritable()) return;
   const state::FileResult copied = state::CopyGameFilesFrom(std::filesystem::current_path(), state::DataFolder());
   if (!copied.topic.empty()) screens::popups::ShowText(copied.topic, copied.text);
 }
@@ -85,6 +149,8 @@ void ReadGeneralDataAtStart() {
   state::WebSiteUrl = kWebSiteUrl;
   // Missing files give the defaults; a damaged pair is put aside and the player told.
   Report(state::ReadGeneralData());
+  // A slot whose save a copy from an earlier folder has not brought yet shows empty until it has.
+  if (state::GamesFolder() == state::DataFolder()) state::SetAsideSlotsNotCopied(state::DataFolder());
   // A save that ended before the list of slots was written still shows in its slot.
   state::FindSavedSlots();
   if (state::StartCount < std::numeric_limits<std::int32_t>::max()) ++state::StartCount;
@@ -104,6 +170,7 @@ void BackgroundWindow::FormActivate() {
   if (started_) return;
   started_ = true;
   SeedRandomFromClock();
+  CheckDataFolderAtStart();
   CopyEarlierGameFiles();
   ReadGeneralDataAtStart();
   audio::SetMusicTimerRestart(&RestartBackgroundMusicTimer);

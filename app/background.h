@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/form.h"
+#include "state/data_folder.h"
 
 namespace app {
 
@@ -36,9 +38,14 @@ class BackgroundWindow : public platform::Form {
 // The start-up after the forms exist, step by step; FormActivate runs these around the start
 // screen's modal showing. Tests call them one by one.
 void SeedRandomFromClock();      // or from $FARHAVEN_SEED when it holds a seed
+void CheckDataFolderAtStart();   // tells what keeps the data folder from use; where games are read
 void CopyEarlierGameFiles();     // an earlier build's files from the start folder, told once
 void ReadGeneralDataAtStart();   // reads the general data, finds the saved slots, counts this start
 void PrepareStartScreen();       // welcome panel, the high-score caption
 void WriteGeneralDataAtEnd();
+
+// What the lock on the data folder came to, taken before the forms exist; the start-up tells the
+// player of a folder that runs unguarded. Held until said otherwise.
+void NoteDataFolderLock(state::FolderLock lock, const std::string& unguardedCause);
 
 }  // namespace app

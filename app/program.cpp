@@ -78,9 +78,10 @@ void FindFolders() {
 
 std::unique_ptr<state::DataFolderLock> HoldDataFolder(bool player) {
   const fs::path folder = state::DataFolder();
-  // A folder that cannot be made shows up later, as each file that cannot be written.
-  (void)state::MakeDataFolder(folder);
+  // A folder that cannot be used is named to the player once the screens are there.
+  (void)state::PrepareDataFolder(folder);
   auto lock = std::make_unique<state::DataFolderLock>(folder);
+  NoteDataFolderLock(lock->state(), lock->unguardedCause());
   if (lock->state() != state::FolderLock::HeldElsewhere) return lock;
   std::fprintf(stderr, "%s\n", state::kAlreadyRunningText);
   const char* driver = SDL_GetCurrentVideoDriver();

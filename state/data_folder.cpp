@@ -1,14 +1,13 @@
 #include "state/data_folder.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "state/general_data.h"
-#include "state/savegame.h"
 
 namespace state {
 
@@ -16,40 +15,57 @@ namespace {
 
 bool Set(const char* value) { return value != nullptr && *value != '\0'; }
 
-// The largest game file copied from an earlier build's folder: far more than any layout holds, so
-// a file is copied whole, and still a bound on what is read.
-constexpr std::size_t kLargestCopiedFile = 64u << 20;
-
-// The pairs a game folder holds, each as its two names.
-std::vector<std::pair<std::string, std::string>> GameFilePairs() {
-  std::vector<std::pair<std::string, std::string>> pairs;
-  for (int slot = kFirstSaveSlot; slot <= kLastSaveSlot; ++slot)
-    pairs.emplace_back(SaveGameIntName(slot), SaveGameTextName(slot));
-  // The general data last: until it is in the data folder, a start that finds the copy cut short
-  // copies again.
-  pairs.emplace_back(kGeneralDataIntName, kGeneralDataTextName);
-  return pairs;
+// The folder the start-up chose to read the games from instead of the data folder; empty for the
+// data folder.
+std::filesystem::path& ChosenGamesFolder() {
+  static std::filesystem::path folder;
+  return folder;
 }
 
-// Whether the two folders are one, however they are named.
-bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
-  std::error_code ec;
-  const bool same = std::filesystem::equivalent(a.empty() ? "." : a, b.empty() ? "." : b, ec);
-  return !ec && same;
+// The longest name of a file the game makes in the data folder ("GeneralData.int.bad12",
+// "Savegame1.int.tmp", "farhaven-4294967295.lock"), with room to spare: a folder whose name leaves
+// less room than this before the system's limit is refused as a whole, not file by file.
+constexpr std::size_t kLongestFileName = 32;
+
+// A shown folder longer than this is shortened in its middle, so that a message naming it fits
+// its popup.
+constexpr std::size_t kLongestShownFolder = 64;
+constexpr std::size_t kShownHead = 24;
+
+// Whether byte `c` continues a UTF-8 character (so a cut must not fall before it).
+bool ContinuesCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::string ShortenedInItsMiddle(const std::string& shown) {
+  if (shown.size() <= kLongestShownFolder) return shown;
+  std::size_t head = kShownHead;
+  while (head > 0 && ContinuesCharacter(shown[head])) --head;
+  std::size_t tail = shown.size() - (kLongestShownFolder - kShownHead - 3);
+  while (tail < shown.size() && ContinuesCharacter(shown[tail])) ++tail;
+  return shown.substr(0, head) + "..." + shown.substr(tail);
 }
 
-// A folder as the player reads it: absolute, with the home folder written "~".
-std::string ShownFolder(const std::filesystem::path& folder) {
-  std::error_code ec;
-  std::string shown = std::filesystem::absolute(folder.empty() ? "." : folder, ec).lexically_normal().string();
-  if (shown.size() > 1 && shown.ends_with('/')) shown.pop_back();
-  const char* home = std::getenv("HOME");
-  if (Set(home)) {
-    std::string prefix = std::filesystem::path(home).lexically_normal().string();
-    if (!prefix.ends_with('/')) prefix += '/';
-    if (shown.starts_with(prefix)) return "~/" + shown.substr(prefix.size());
+bool IsLockFileName(const std::string& name) {
+  return name.starts_with("farhaven") && name.ends_with(".lock");
+}
+
+// Opens `file` as this user's own lock file: made when missing, taken when it is a plain file of
+// this user's. A link is never followed; anything else (another user's file, a pipe, a folder)
+// gives -1.
+int OpenOwnLockFile(const std::filesystem::path& file) {
+  // Not blocking: a pipe at the name must not wait for a writer before the type check refuses it.
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+    ::close(fd);
+    return -1;
   }
-  return shown;
+  return fd;
+}
+
+// A file system that offers no locks refuses flock with one of these.
+bool NoLocksThere(int error) {
+  return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS || error == EINVAL;
 }
 
 }  // namespace
@@ -62,8 +78,45 @@ std::filesystem::path DataFolderFor(const char* dataDir, const char* xdgDataHome
   return {};
 }
 
+std::filesystem::path HomeFolder() {
+  if (const char* home = std::getenv("HOME"); Set(home)) return home;
+  // Without $HOME (a service, a cleared environment) the account's own home folder.
+  if (const passwd* account = ::getpwuid(::getuid()); account && Set(account->pw_dir))
+    return account->pw_dir;
+  return {};
+}
+
 std::filesystem::path DataFolder() {
-  return DataFolderFor(std::getenv(kDataFolderVariable), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  const std::string home = HomeFolder().string();
+  return DataFolderFor(std::getenv(kDataFolderVariable), std::getenv("XDG_DATA_HOME"),
+                       home.empty() ? nullptr : home.c_str());
+}
+
+std::filesystem::path GamesFolder() {
+  return ChosenGamesFolder().empty() ? DataFolder() : ChosenGamesFolder();
+}
+
+void ReadGamesFrom(const std::filesystem::path& folder) { ChosenGamesFolder() = folder; }
+
+FileSystem& GamesFileSystem() {
+  return ChosenGamesFolder().empty() ? RealFileSystem() : ReadOnlyFileSystem();
+}
+
+std::string ShownFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::string shown = std::filesystem::absolute(folder.empty() ? "." : folder, ec).lexically_normal().string();
+  if (shown.size() > 1 && shown.ends_with('/')) shown.pop_back();
+  const std::string home = HomeFolder().lexically_normal().string();
+  if (!home.empty() && home != "/") {
+    std::string prefix = home;
+    if (prefix.ends_with('/')) prefix.pop_back();
+    if (shown == prefix) {
+      shown = "~";
+    } else if (shown.starts_with(prefix + "/")) {
+      shown = "~/" + shown.substr(prefix.size() + 1);
+    }
+  }
+  return ShortenedInItsMiddle(shown);
 }
 
 bool MakeDataFolder(const std::filesystem::path& folder) {
@@ -77,82 +130,127 @@ bool MakeDataFolder(const std::filesystem::path& folder) {
   return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+FolderProblem PrepareDataFolder(const std::filesystem::path& folder) {
+  if (FindFolderProblem(folder) == FolderProblem::NameTooLong) return FolderProblem::NameTooLong;
+  (void)MakeDataFolder(folder);
+  return FindFolderProblem(folder);
+}
+
+FolderProblem FindFolderProblem(const std::filesystem::path& folder) {
+  const std::filesystem::path path = folder.empty() ? std::filesystem::path(".") : folder;
+  if (path.string().size() + 1 + kLongestFileName >= PATH_MAX) return FolderProblem::NameTooLong;
+  for (const std::filesystem::path& part : path)
+    if (part.string().size() > NAME_MAX) return FolderProblem::NameTooLong;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    switch (errno) {
+      case ENAMETOOLONG: return FolderProblem::NameTooLong;
+      case ENOTDIR: return FolderProblem::NotAFolder;
+      case EACCES: return FolderProblem::CannotBeWritten;
+      default: return FolderProblem::CannotBeMade;  // missing, a dangling link, a loop of links
+    }
+  }
+  if (!S_ISDIR(info.st_mode)) return FolderProblem::NotAFolder;
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return FolderProblem::CannotBeWritten;
+  return FolderProblem::None;
+}
+
+std::string FolderProblemText(const std::filesystem::path& folder, FolderProblem problem) {
+  const std::string shown = ShownFolder(folder);
+  switch (problem) {
+    case FolderProblem::None: return {};
+    case FolderProblem::CannotBeMade: return "the data folder " + shown + " cannot be made";
+    case FolderProblem::NotAFolder: return "the data folder " + shown + " is not a folder";
+    case FolderProblem::CannotBeWritten: return "the data folder " + shown + " cannot be written";
+    case FolderProblem::NameTooLong: return "the name of the data folder " + shown + " is too long";
+  }
+  return {};
+}
+
+std::string OwnLockFileName(uid_t user) { return "farhaven-" + std::to_string(user) + ".lock"; }
+
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
-  const std::filesystem::path file = (folder.empty() ? std::filesystem::path(".") : folder) / kLockFileName;
-  // The descriptor stays open while the lock is held: closing it drops the lock.
-  fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  // A folder that cannot be written may still hold the lock file of a copy that can.
-  if (fd_ < 0) fd_ = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd_ < 0) return;
-  if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-    state_ = FolderLock::Held;
+  const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
+  // This user's lock file, held exclusively: "farhaven.lock" where it is (or can be made) this
+  // user's, else a name of this user's own. The descriptors stay open while the lock is held:
+  // closing them drops it.
+  std::string own;
+  for (const std::string& name : {std::string(kLockFileName), OwnLockFileName(::geteuid())}) {
+    const int fd = OpenOwnLockFile(dir / name);
+    if (fd < 0) continue;
+    own = name;
+    fds_.push_back(fd);
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+    const int error = errno;
+    if (error == EWOULDBLOCK) {
+      Release();
+      state_ = FolderLock::HeldElsewhere;
+      return;
+    }
+    unguardedCause_ = NoLocksThere(error) ? "the file system there offers no locks"
+                                          : "its lock file cannot be locked";
+    break;
+  }
+  if (!unguardedCause_.empty()) {
+    Release();
+    state_ = FolderLock::Unguarded;
     return;
   }
-  if (errno == EWOULDBLOCK) state_ = FolderLock::HeldElsewhere;
-  ::close(fd_);
-  fd_ = -1;
-}
 
-DataFolderLock::~DataFolderLock() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-std::vector<std::string> GameFilesIn(const std::filesystem::path& folder, FileSystem& fs) {
-  std::vector<std::string> files;
-  for (const auto& [first, second] : GameFilePairs()) {
-    for (const std::string& name : {first, second})
-      if (fs.Exists(folder / name)) files.push_back(name);
-  }
-  return files;
-}
-
-FileResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
-                             const std::filesystem::path& dataFolder, FileSystem& fs) {
-  if (SameFolder(startFolder, dataFolder)) return {true, {}, {}};
-  if (fs.Exists(dataFolder / kGeneralDataIntName) || fs.Exists(dataFolder / kGeneralDataTextName))
-    return {true, {}, {}};
-  if (GameFilesIn(startFolder, fs).empty()) return {true, {}, {}};
-  (void)MakeDataFolder(dataFolder);  // a failure shows as each copy's own
-
-  const std::string from = ShownFolder(startFolder);
-  const std::string to = ShownFolder(dataFolder);
-  std::string failures;
-  auto failed = [&failures](const std::string& file, const std::string& cause) {
-    failures += (failures.empty() ? "" : "; ") + file + ": " + cause;
-  };
-  for (const auto& [first, second] : GameFilePairs()) {
-    std::vector<std::uint8_t> bytes[2];
-    std::vector<FileContent> copies;
-    for (int k = 0; k < 2; ++k) {
-      const std::string& name = k == 0 ? first : second;
-      if (!fs.Exists(startFolder / name)) continue;
-      const IoStatus read = fs.ReadAll(startFolder / name, bytes[k], kLargestCopiedFile);
-      if (!read.ok) {
-        failed(name, read.cause);
-        continue;
-      }
-      copies.push_back({dataFolder / name, bytes[k]});
+  // Every other lock file of the folder (another user's, sharing it) held shared: a copy that
+  // holds one runs now, and a copy started later finds this one.
+  std::string unreadable;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name == own || !IsLockFileName(name)) continue;
+    struct stat info {};
+    if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+      if (unreadable.empty()) unreadable = name;
+      continue;
     }
-    std::filesystem::path notWritten;
-    IoStatus written;
-    if (copies.size() == 2) {
-      written = WriteFilePair(fs, copies[0], copies[1], notWritten);
-    } else if (copies.size() == 1) {
-      notWritten = copies[0].file;
-      written = WriteWholeFile(fs, copies[0]);
+    fds_.push_back(fd);
+    if (::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      Release();
+      state_ = FolderLock::HeldElsewhere;
+      return;
     }
-    if (!written.ok) failed(notWritten.filename().string(), written.cause);
   }
-  if (!failures.empty()) {
-    return {false, "Copy failed!",
-            "Your savegames and settings could not all be copied from " + from + " to " + to +
-                ", where the game keeps them now. " + failures +
-                ". The files in " + from + " have been left as they were."};
+
+  if (own.empty()) {
+    // A folder that cannot be written needs no lock: nothing will be written there.
+    Release();
+    if (FindFolderProblem(folder) != FolderProblem::None) {
+      state_ = FolderLock::NotPossible;
+    } else {
+      state_ = FolderLock::Unguarded;
+      unguardedCause_ = "no lock file can be made there";
+    }
+    return;
   }
-  return {true, "Savegames copied",
-          "Your savegames and settings have been copied from " + from + " to " + to +
-              ", where the game keeps them from now on. The files in " + from +
-              " have been left as they were."};
+  if (!unreadable.empty()) {
+    // This copy holds its own lock, but a copy of the user whose lock file it cannot read would
+    // not be noticed.
+    state_ = FolderLock::Unguarded;
+    unguardedCause_ = "the lock file " + unreadable + " there cannot be read";
+    return;
+  }
+  state_ = FolderLock::Held;
+}
+
+void DataFolderLock::Release() {
+  for (const int fd : fds_) ::close(fd);
+  fds_.clear();
+}
+
+DataFolderLock::~DataFolderLock() { Release(); }
+
+std::string UnguardedText(const std::filesystem::path& folder, const std::string& cause) {
+  return "Farhaven 4 cannot lock its data folder " + ShownFolder(folder) + " (" + cause +
+         "): a second copy of the game started on this folder would not be noticed. Play one copy "
+         "at a time on it, or one copy may overwrite what the other saved.";
 }
 
 }  // namespace state

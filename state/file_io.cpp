@@ -184,6 +184,9 @@ std::filesystem::path UndoRecordOf(const std::filesystem::path& first) {
 // The record's last line when the first file did not exist before the write.
 constexpr std::string_view kFirstWasNew = "new";
 
+// Errors that say the folder (or the file) cannot be written, whatever its content.
+bool WriteRefused(int error) { return error == EROFS || error == EACCES || error == EPERM; }
+
 // Removes whatever has the name; its absence is no failure. A folder that cannot be written (a
 // read-only disk, or no permission) refuses even to remove a name it does not hold, so a refusal
 // counts only when the file is there: reading a game never needs writing.
@@ -253,10 +256,36 @@ IoStatus UndoRenames(FileSystem& fs, const std::filesystem::path& first,
   return status;
 }
 
+class ReadOnlyFileSystemImpl final : public FileSystem {
+ public:
+  IoStatus ReadAll(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes,
+                   std::size_t limit) override {
+    return RealFileSystem().ReadAll(file, bytes, limit);
+  }
+  std::unique_ptr<FileWriter> Create(const std::filesystem::path&, IoStatus& status) override {
+    status = IoStatus::Failure(EROFS);
+    return nullptr;
+  }
+  IoStatus Rename(const std::filesystem::path&, const std::filesystem::path&) override {
+    return IoStatus::Failure(EROFS);
+  }
+  IoStatus Link(const std::filesystem::path&, const std::filesystem::path&) override {
+    return IoStatus::Failure(EROFS);
+  }
+  IoStatus Remove(const std::filesystem::path&) override { return IoStatus::Failure(EROFS); }
+  IoStatus SyncFolder(const std::filesystem::path&) override { return IoStatus::Success(); }
+  bool Exists(const std::filesystem::path& file) override { return RealFileSystem().Exists(file); }
+};
+
 }  // namespace
 
 FileSystem& RealFileSystem() {
   static RealFileSystemImpl fs;
+  return fs;
+}
+
+FileSystem& ReadOnlyFileSystem() {
+  static ReadOnlyFileSystemImpl fs;
   return fs;
 }
 
@@ -289,6 +318,35 @@ IoStatus FinishInterruptedPair(FileSystem& fs, const std::filesystem::path& firs
   IoStatus status = RemoveIfThere(fs, OldNameOf(first));
   if (status.ok) status = RemoveIfThere(fs, record);
   return status;
+}
+
+IoStatus PairToRead(FileSystem& fs, const std::filesystem::path& first, const std::filesystem::path& second,
+                    PairFiles& files, std::filesystem::path& failedFile) {
+  files = {first, second};
+  const IoStatus finished = FinishInterruptedPair(fs, first, second, failedFile);
+  if (finished.ok || !WriteRefused(finished.error)) return finished;
+  // The folder cannot be written: the pair is read as the write, finished or undone, leaves it.
+  if (fs.Exists(UndoRecordOf(first))) {
+    // An error stopped the renames: the first file's former content, the second file as it is.
+    const std::filesystem::path old = OldNameOf(first);
+    if (fs.Exists(old)) {
+      files.first = old;
+    } else {
+      std::vector<std::uint8_t> record;
+      const IoStatus read = fs.ReadAll(UndoRecordOf(first), record, 4096);
+      const std::string_view text(reinterpret_cast<const char*>(record.data()), record.size());
+      if (read.ok && text.ends_with(std::string(kFirstWasNew) + "\n")) files.first.clear();
+    }
+    return IoStatus::Success();
+  }
+  if (fs.Exists(CommitRecordOf(first))) {
+    // Committed: each new file still at its temporary name is the one that counts.
+    for (std::filesystem::path* file : {&files.first, &files.second}) {
+      const std::filesystem::path temp = TempNameOf(*file);
+      if (fs.Exists(temp)) *file = temp;
+    }
+  }
+  return IoStatus::Success();
 }
 
 IoStatus WriteFilePair(FileSystem& fs, const FileContent& first, const FileContent& second,

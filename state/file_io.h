@@ -86,6 +86,11 @@ class FileSystem {
 // The machine's own file system.
 FileSystem& RealFileSystem();
 
+// The machine's own file system for reading alone: every step that would write (a new file, a
+// rename, a link, a removal) is refused as on a read-only disk, so a folder read through it is
+// left exactly as it was.
+FileSystem& ReadOnlyFileSystem();
+
 // One file to write: its final name and its whole content.
 struct FileContent {
   std::filesystem::path file;
@@ -117,6 +122,20 @@ IoStatus WriteWholeFile(FileSystem& fs, const FileContent& file);
 IoStatus FinishInterruptedPair(FileSystem& fs, const std::filesystem::path& first,
                                const std::filesystem::path& second,
                                std::filesystem::path& failedFile);
+
+// The files that hold a pair's content for a reader.
+struct PairFiles {
+  std::filesystem::path first;
+  std::filesystem::path second;
+};
+
+// Makes a pair whole for reading, as FinishInterruptedPair does. Where the folder cannot be
+// written (a read-only disk, no permission), nothing is written: `files` then names the files
+// that hold the pair as the finished (or undone) write would leave it, a new content still at its
+// temporary name included, so the reader sees the same pair either way (an empty name for a first
+// file the write would remove: it reads as not found). Otherwise `files` names the pair itself.
+IoStatus PairToRead(FileSystem& fs, const std::filesystem::path& first, const std::filesystem::path& second,
+                    PairFiles& files, std::filesystem::path& failedFile);
 
 // Whether `file` is a regular file holding exactly `bytes` (it is read no further than one byte
 // past them).

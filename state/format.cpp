@@ -48,4 +48,18 @@ std::string NameInText(std::string_view name) {
   return std::string(name.substr(0, cut)) + "...";
 }
 
+std::string WithVisibleControls(std::string_view utf8) {
+  std::string shown;
+  shown.reserve(utf8.size());
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      shown += "\u25A1";
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 }  // namespace state

@@ -19,6 +19,10 @@ std::string NameInText(std::string_view name);
 // `text` between double quotes, as a spoken line or a ship's class name is shown.
 std::string Quoted(std::string_view text);
 
+// A name read from a file as one line shows it: every control character (a line break, a tab) as
+// the visible mark "\u25A1", so that an edited file's name stays on its line and in its box.
+std::string WithVisibleControls(std::string_view utf8);
+
 // A game day as a date "<year>.<day of the year>": years of 360 days counted from `firstYear`.
 std::string DateOf(std::int32_t day, std::int32_t firstYear);
 

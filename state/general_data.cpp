@@ -182,15 +182,26 @@ FileResult ReadGeneralData(const std::filesystem::path& folder, FileSystem& fs) 
   const std::filesystem::path textFile = folder / kGeneralDataTextName;
   std::vector<std::uint8_t> ints;
   std::vector<std::uint8_t> texts;
-  // A write of the pair that was interrupted is finished or undone first.
+  // A write of the pair that was interrupted is finished or undone first; in a folder that cannot
+  // be written, the pair is read as it would leave it.
   std::filesystem::path unfinished;
-  const IoStatus finished = FinishInterruptedPair(fs, intFile, textFile, unfinished);
-  const IoStatus intStatus = finished.ok ? fs.ReadAll(intFile, ints, kGeneralDataIntBytes) : finished;
-  const IoStatus textStatus = fs.ReadAll(textFile, texts, kGeneralDataTextBytes);
+  PairFiles files;
+  const IoStatus finished = PairToRead(fs, intFile, textFile, files, unfinished);
+  const IoStatus intStatus = finished.ok ? fs.ReadAll(files.first, ints, kGeneralDataIntBytes) : finished;
+  const IoStatus textStatus = fs.ReadAll(files.second, texts, kGeneralDataTextBytes);
 
   if (intStatus.NotFound() && textStatus.NotFound()) {  // a first start
     SetGeneralDataDefaults();
     return {true, {}, {}};
+  }
+  if (!intStatus.ok && !textStatus.ok) {
+    // A folder that is not there (or not a folder) holds no general data: the start-up tells the
+    // player what is wrong with it.
+    const FolderProblem problem = FindFolderProblem(folder);
+    if (problem != FolderProblem::None && problem != FolderProblem::CannotBeWritten) {
+      SetGeneralDataDefaults();
+      return {true, {}, {}};
+    }
   }
 
   FileCheck check;
@@ -243,9 +254,12 @@ FileResult WriteGeneralData(const std::filesystem::path& folder, FileSystem& fs)
   std::filesystem::path failed;
   const IoStatus status = WriteGeneralDataFiles(folder, fs, failed);
   if (!status.ok) {
+    const FolderProblem problem = FindFolderProblem(folder);
     return {false, "Write error!",
-            "The game's settings, high scores and savegame names could not be written. " +
-                failed.filename().string() + ": " + status.cause + "."};
+            "The game's settings, high scores and savegame names could not be written" +
+                (problem != FolderProblem::None
+                     ? ": " + FolderProblemText(folder, problem) + "."
+                     : ". " + failed.filename().string() + ": " + status.cause + ".")};
   }
   return {true, {}, {}};
 }

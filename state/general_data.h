@@ -53,13 +53,14 @@ std::vector<std::uint8_t> GeneralDataTextBytes();
 // its timer reads as the normal pacing.
 FileCheck ApplyGeneralDataBytes(std::span<const std::uint8_t> ints, std::span<const std::uint8_t> texts);
 
-// Start-up: finishes or undoes a write of the pair that was interrupted, then reads both files from
-// `folder`. Missing files give the defaults (the files are made at program end). A damaged, short
+// Start-up: finishes or undoes a write of the pair that was interrupted (in a folder that cannot be
+// written, reads the pair as that would leave it), then reads both files from `folder`. Missing
+// files, or a folder that is not there, give the defaults (the files are made at program end). A damaged, short
 // or unreadable pair, or anything not a regular file in its place, is renamed aside to
 // "GeneralData.int.bad" and "GeneralData.str.bad" (".bad2", ".bad3" ... when an earlier one is
 // there) and the defaults are used; the result then says so and is not ok.
-FileResult ReadGeneralData(const std::filesystem::path& folder = DataFolder(),
-                           FileSystem& fs = RealFileSystem());
+FileResult ReadGeneralData(const std::filesystem::path& folder = GamesFolder(),
+                           FileSystem& fs = GamesFileSystem());
 
 // Writes both files into `folder`, replacing the old pair at once or not at all; a pair that
 // already holds the data as it stands is left alone.

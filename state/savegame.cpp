@@ -270,6 +270,15 @@ FileResult LoadFailed(const std::string& file, const std::string& cause) {
           "The game could not be loaded. " + file + ": " + cause + ". Nothing has been changed."};
 }
 
+// A file of `folder` that could not be read: when the folder is not there to read from, the
+// player is told what is wrong with it rather than with the file.
+FileResult LoadFailedIn(const std::filesystem::path& folder, const std::string& file, const std::string& cause) {
+  const FolderProblem problem = FindFolderProblem(folder);
+  if (problem == FolderProblem::None || problem == FolderProblem::CannotBeWritten) return LoadFailed(file, cause);
+  return {false, std::string(kLoadFailedTopic),
+          "The game could not be loaded: " + FolderProblemText(folder, problem) + ". Nothing has been changed."};
+}
+
 }  // namespace
 
 std::int32_t LargestCargoHold() {
@@ -424,9 +433,13 @@ FileResult SaveGame(int slot, std::string_view name, const std::filesystem::path
   const IoStatus status = WriteFilePair(fs, {folder / SaveGameIntName(slot), ints},
                                         {folder / SaveGameTextName(slot), texts}, failed);
   if (!status.ok) {
+    const FolderProblem problem = FindFolderProblem(folder);
     return {false, std::string(kSaveFailedTopic),
-            "The game could not be saved. " + failed.filename().string() + ": " + status.cause +
-                ". The savegame that was in this slot before has been kept."};
+            "The game could not be saved" +
+                (problem != FolderProblem::None
+                     ? ": " + FolderProblemText(folder, problem) + "."
+                     : ". " + failed.filename().string() + ": " + status.cause + ".") +
+                " The savegame that was in this slot before has been kept."};
   }
 
   // Both files are in place: only now does the slot count as used.
@@ -448,12 +461,13 @@ void FindSavedSlots(const std::filesystem::path& folder, FileSystem& fs) {
     const std::filesystem::path intFile = folder / SaveGameIntName(slot);
     const std::filesystem::path textFile = folder / SaveGameTextName(slot);
     std::filesystem::path failed;
-    if (!FinishInterruptedPair(fs, intFile, textFile, failed).ok) continue;
-    if (!fs.Exists(intFile) || !fs.Exists(textFile)) continue;
+    PairFiles files;
+    if (!PairToRead(fs, intFile, textFile, files, failed).ok) continue;
+    if (!fs.Exists(files.first) || !fs.Exists(files.second)) continue;
     std::vector<std::uint8_t> ints;
     std::vector<std::uint8_t> texts;
-    if (!fs.ReadAll(intFile, ints, kSaveGameIntBytes).ok) continue;
-    if (!fs.ReadAll(textFile, texts, kSaveGameTextBytes).ok) continue;
+    if (!fs.ReadAll(files.first, ints, kSaveGameIntBytes).ok) continue;
+    if (!fs.ReadAll(files.second, texts, kSaveGameTextBytes).ok) continue;
     if (!CheckSaveGameBytes(ints, texts).ok) continue;
     SaveSlotUsed[slot] = 1;
     if (SaveSlotNames[slot].find_first_not_of(" \t") == std::string::npos)
@@ -467,15 +481,17 @@ FileResult LoadGame(int slot, const std::filesystem::path& folder, FileSystem& f
   const std::string intName = SaveGameIntName(slot);
   const std::string textName = SaveGameTextName(slot);
   // A save that was interrupted is finished or undone first, so only a whole pair is read.
+  // In a folder that cannot be written, the pair is read as finishing the save would leave it.
   std::filesystem::path failed;
-  IoStatus status = FinishInterruptedPair(fs, folder / intName, folder / textName, failed);
-  if (!status.ok) return LoadFailed(failed.filename().string(), status.cause);
+  PairFiles files;
+  IoStatus status = PairToRead(fs, folder / intName, folder / textName, files, failed);
+  if (!status.ok) return LoadFailedIn(folder, failed.filename().string(), status.cause);
   std::vector<std::uint8_t> ints;
   std::vector<std::uint8_t> texts;
-  status = fs.ReadAll(folder / intName, ints, kSaveGameIntBytes);
-  if (!status.ok) return LoadFailed(intName, status.cause);
-  status = fs.ReadAll(folder / textName, texts, kSaveGameTextBytes);
-  if (!status.ok) return LoadFailed(textName, status.cause);
+  status = fs.ReadAll(files.first, ints, kSaveGameIntBytes);
+  if (!status.ok) return LoadFailedIn(folder, intName, status.cause);
+  status = fs.ReadAll(files.second, texts, kSaveGameTextBytes);
+  if (!status.ok) return LoadFailedIn(folder, textName, status.cause);
 
   const FileCheck check = ApplySaveGameBytes(ints, texts);
   if (!check.ok) return LoadFailed(check.inTextFile ? textName : intName, check.cause);

@@ -105,18 +105,19 @@ std::string SaveSlotName(std::string_view name);
 FileResult SaveGame(int slot, std::string_view name, const std::filesystem::path& folder = DataFolder(),
                     FileSystem& fs = RealFileSystem());
 
-// The file step of a confirmed load: finishes or undoes a save of the slot that was interrupted,
+// The file step of a confirmed load: finishes or undoes a save of the slot that was interrupted
+// (in a folder that cannot be written, reads the pair as that would leave it, writing nothing),
 // then reads and checks the slot's two files from `folder` and puts them into the tables. The caller has asked kReallyLoadTopic first and shows the result: "Game
 // loaded!" or why nothing was loaded.
-FileResult LoadGame(int slot, const std::filesystem::path& folder = DataFolder(),
-                    FileSystem& fs = RealFileSystem());
+FileResult LoadGame(int slot, const std::filesystem::path& folder = GamesFolder(),
+                    FileSystem& fs = GamesFileSystem());
 
 // The files on disk decide which slots are used: a slot marked empty whose pair in `folder` is whole
 // and passes the load's checks is marked used, under the name the general data keeps for it or,
 // when that is blank, the automatic name of the pilot and the star date the pair holds. A save of
 // the slot that was interrupted is finished or undone first, as a load does. A slot marked used is
 // left as it is: when its pair is missing or damaged, its Load says why.
-void FindSavedSlots(const std::filesystem::path& folder = DataFolder(),
-                    FileSystem& fs = RealFileSystem());
+void FindSavedSlots(const std::filesystem::path& folder = GamesFolder(),
+                    FileSystem& fs = GamesFileSystem());
 
 }  // namespace state

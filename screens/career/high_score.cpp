@@ -55,7 +55,8 @@ void HighScoreScreen::ShowHighScoreTable() {
   for (int k = 1; k <= kRows; ++k) {
     const std::size_t i = static_cast<std::size_t>(k - 1);
     state::THighscoreRow& row = state::HighscoreTable[k];
-    names_[i]->SetCaption(state::HighscoreNames[k]);
+    // A name from an edited file may hold a line break: shown as a mark, it keeps to its label.
+    names_[i]->SetCaption(state::WithVisibleControls(state::HighscoreNames[k]));
     scores_[i]->SetCaption(state::FormatThousands(row[highscore::kScore]));
 
     // A faction outside 1..4 leaves the logo and the insignia as they were.

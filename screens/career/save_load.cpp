@@ -70,8 +70,11 @@ SaveLoadScreen::SaveLoadScreen()
 void SaveLoadScreen::ShowSaveSlotNames() {
   // The files on disk decide: a whole save whose slot the list still shows empty is shown.
   state::FindSavedSlots();
+  // A slot not in use shows no name, even where the general data keeps one for it (the name of a
+  // save an unfinished copy has yet to bring).
   for (int slot = state::kFirstSaveSlot; slot <= state::kLastSaveSlot; ++slot)
-    slotNames_[static_cast<std::size_t>(slot - 1)]->SetText(state::SaveSlotNames[slot]);
+    slotNames_[static_cast<std::size_t>(slot - 1)]->SetText(
+        state::SaveSlotUsed[slot] != 0 ? state::SaveSlotNames[slot] : std::string());
 }
 
 void SaveLoadScreen::OnSaveClick(Sender sender) {

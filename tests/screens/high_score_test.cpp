@@ -113,6 +113,18 @@ TEST_F(HighscoreTest, EveryRowShowsItsNameScoreLogoInsigniaAndShip) {
   }
 }
 
+TEST_F(HighscoreTest, ANameHoldingControlCharactersShowsThemAsMarksOnItsOneLine) {
+  Entry(1, "Ann\nBee the pilot with a long name\r\nand more", 900, kFactionFederation, kRankEnsign, 1, 1);
+  Entry(2, "Cy\tTab", 800, kFactionFederation, kRankEnsign, 1, 1);
+  screen().ShowHighScoreTable();
+  EXPECT_EQ(Name(1).Caption(), "Ann\u25A1Bee the pilot with a long name\u25A1\u25A1and more");
+  EXPECT_EQ(Name(2).Caption(), "Cy\u25A1Tab");
+  EXPECT_EQ(state::HighscoreNames[1], "Ann\nBee the pilot with a long name\r\nand more") << "the name itself is kept";
+  Label& plain = Name(3);
+  plain.SetCaption("Plain");
+  EXPECT_LE(Name(1).TextHeight(), plain.TextHeight()) << "one line, within its label";
+}
+
 TEST_F(HighscoreTest, InsigniaFollowRankAndFactionAndAnUnknownFactionKeepsThePictures) {
   struct Case {
     std::int32_t faction, rank;

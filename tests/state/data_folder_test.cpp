@@ -7,15 +7,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "random_game.h"
 #include "save_test_support.h"
+#include "state/earlier_folder.h"
 #include "state/general_data.h"
 #include "state/savegame.h"
+#include "state/variables.h"
+#include "state/win1252.h"
+#include "support/unwritable_view.h"
 
 using namespace state;
 using namespace save_test;
@@ -87,6 +94,115 @@ TEST(DataFolder, OneHolderAtATime) {
   }
 }
 
+TEST(DataFolder, ALockFileNameTakenByALinkOrAnotherUsersFileGivesWayToTheUsersOwn) {
+  ScratchFolder target("target");
+  WriteFile(target / "file", {'k', 'e', 'e', 'p'});
+  const struct {
+    const char* what;
+    fs::path linkTo;  // empty: another user's plain file
+  } cases[] = {
+      {"a link to a file", target / "file"},
+      {"a dangling link", target / "missing/lock"},
+      {"another user's file", {}},
+  };
+  const std::string own = OwnLockFileName(::geteuid());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    if (c.linkTo.empty()) {
+      if (::geteuid() != 0) continue;  // only the superuser gives a file away
+      WriteFile(folder / kLockFileName, {});
+      ASSERT_EQ(::chown((folder / kLockFileName).c_str(), 65534, 65534), 0);
+    } else {
+      fs::create_symlink(c.linkTo, folder / kLockFileName);
+    }
+    {
+      const DataFolderLock first(folder.path());
+      EXPECT_EQ(first.state(), FolderLock::Held);
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / own)));
+      EXPECT_EQ(DataFolderLock(folder.path()).state(), FolderLock::HeldElsewhere);
+    }
+    EXPECT_EQ(ReadFile(target / "file"), (Bytes{'k', 'e', 'e', 'p'})) << "never written through";
+    EXPECT_FALSE(fs::exists(target / "missing"));
+  }
+  // Both names taken by links: the folder can be written, but no lock can be had there.
+  ScratchFolder folder("-both");
+  fs::create_symlink(target / "file", folder / kLockFileName);
+  fs::create_symlink(target / "file", folder / own);
+  const DataFolderLock unguarded(folder.path());
+  EXPECT_EQ(unguarded.state(), FolderLock::Unguarded);
+  EXPECT_EQ(unguarded.unguardedCause(), "no lock file can be made there");
+}
+
+TEST(DataFolder, AFolderThatCannotBeUsedIsNamedWithWhatIsWrong) {
+  ScratchFolder scratch;
+  WriteFile(scratch / "file", {1});
+  fs::create_symlink(scratch / "missing/data", scratch / "dangling");
+  const fs::path tooLong = scratch / std::string(300, 'x');
+  const struct {
+    fs::path folder;
+    FolderProblem problem;
+    const char* words;
+  } cases[] = {
+      {scratch.path(), FolderProblem::None, ""},
+      {scratch / "file", FolderProblem::NotAFolder, " is not a folder"},
+      {scratch / "file/data", FolderProblem::NotAFolder, " is not a folder"},
+      {scratch / "dangling", FolderProblem::CannotBeMade, " cannot be made"},
+      {tooLong, FolderProblem::NameTooLong, " is too long"},
+  };
+  RandomGame(5);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder.string());
+    EXPECT_EQ(PrepareDataFolder(c.folder), c.problem);
+    const std::string text = FolderProblemText(c.folder, c.problem);
+    if (c.problem == FolderProblem::None) {
+      EXPECT_EQ(text, "");
+      continue;
+    }
+    EXPECT_NE(text.find(ShownFolder(c.folder)), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with(c.words)) << text;
+    // A save, a load and the general data at the end say the same, not a file's error.
+    const FileResult saved = SaveGame(1, "Lost", c.folder);
+    EXPECT_EQ(saved.text, "The game could not be saved: " + text +
+                              ". The savegame that was in this slot before has been kept.");
+    const FileResult loaded = LoadGame(1, c.folder);
+    EXPECT_EQ(loaded.text, "The game could not be loaded: " + text + ". Nothing has been changed.");
+    const FileResult written = WriteGeneralData(c.folder);
+    EXPECT_EQ(written.text,
+              "The game's settings, high scores and savegame names could not be written: " + text + ".");
+    // The start reads no general data from it, and reports nothing damaged: the start names it.
+    EXPECT_TRUE(ReadGeneralData(c.folder).ok);
+  }
+  SetGeneralDataDefaults();
+  EXPECT_FALSE(fs::exists(scratch / "missing")) << "a dangling link's target is never made";
+  ScratchFolder mountPoint("-view");
+  const support::UnwritableView view(scratch.path(), mountPoint.path());
+  if (!view.path().empty()) {
+    EXPECT_EQ(PrepareDataFolder(view.path()), FolderProblem::CannotBeWritten);
+    EXPECT_EQ(DataFolderLock(view.path()).state(), FolderLock::NotPossible);
+  }
+}
+
+TEST(DataFolder, AFolderIsShownFromTheHomeFolderAndALongNameInItsMiddle) {
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  ::setenv("HOME", "/home/ann", 1);
+  EXPECT_EQ(ShownFolder("/home/ann/.local/share/farhaven"), "~/.local/share/farhaven");
+  EXPECT_EQ(ShownFolder("/home/ann"), "~");
+  EXPECT_EQ(ShownFolder("/home/anna/games"), "/home/anna/games");
+  const std::string longName = "/srv/" + std::string(160, 'a') + "/" + std::string(160, 'b') + "/" +
+                               std::string(160, 'c') + "/farhaven";
+  const std::string shown = ShownFolder(longName);
+  EXPECT_LE(shown.size(), 64u);
+  EXPECT_TRUE(shown.starts_with("/srv/aaa")) << shown;
+  EXPECT_TRUE(shown.ends_with("ccc/farhaven")) << shown;
+  EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+  // A character of more than one byte is never cut in two.
+  std::string accented = "/srv/";
+  for (int k = 0; k < 80; ++k) accented += "\xC3\xA9";
+  EXPECT_EQ(Utf8ToWin1252(ShownFolder(accented)).find('?'), std::string::npos);
+  ::setenv("HOME", home.c_str(), 1);
+}
+
 // An earlier build's folder: all its game files, each of its own content.
 std::map<std::string, Bytes> EarlierFiles(const std::vector<std::string>& names) {
   std::map<std::string, Bytes> files;
@@ -124,15 +240,22 @@ TEST(DataFolder, TakesOverAnEarlierBuildsFilesOnceAndKeepsTheOriginals) {
 
     const FileResult result = CopyGameFilesFrom(start.path(), data.path());
     EXPECT_TRUE(result.ok) << result.text;
+    auto copyRecords = [&] {
+      return std::vector<bool>{fs::exists(data / kCopyingRecordName), fs::exists(data / kCopiedRecordName)};
+    };
+    // A copy done, or a folder found in use, is recorded as complete.
+    const bool done = !c.copied.empty() || !c.inData.empty();
+    EXPECT_EQ(copyRecords(), (std::vector<bool>{false, done}));
+    fs::remove(data / kCopiedRecordName);
     if (c.copied.empty()) {
       EXPECT_EQ(result.topic, "");
       EXPECT_EQ(data.Files(), dataBefore);
     } else {
       EXPECT_EQ(result.topic, "Savegames copied");
-      EXPECT_EQ(result.text, "Your savegames and settings have been copied from " + start.path().string() +
-                                 " to " + data.path().string() +
+      EXPECT_EQ(result.text, "Your savegames and settings have been copied from " + ShownFolder(start.path()) +
+                                 " to " + ShownFolder(data.path()) +
                                  ", where the game keeps them from now on. The files in " +
-                                 start.path().string() + " have been left as they were.");
+                                 ShownFolder(start.path()) + " have been left as they were.");
       for (const std::string& name : c.copied) EXPECT_EQ(ReadFile(data / name), files.at(name)) << name;
       auto expected = dataBefore;
       expected.insert(expected.end(), c.copied.begin(), c.copied.end());
@@ -141,11 +264,30 @@ TEST(DataFolder, TakesOverAnEarlierBuildsFilesOnceAndKeepsTheOriginals) {
     }
     for (const std::string& name : c.inStart) EXPECT_EQ(ReadFile(start / name), files.at(name)) << name;
     EXPECT_FALSE(fs::exists(data / "notes.txt"));
-    // Once the general data is in the data folder (at the latest when the game ends), nothing is
-    // copied again.
-    if (std::count(c.copied.begin(), c.copied.end(), "GeneralData.int") == 1) {
+    // Once the copy is recorded, nothing is copied again, whatever happens to the general data.
+    if (done) {
+      WriteFile(data / kCopiedRecordName, {'\n'});
+      fs::remove(data / "GeneralData.int");
+      fs::remove(data / "GeneralData.str");
       EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "");
+      EXPECT_FALSE(fs::exists(data / "GeneralData.int"));
     }
+  }
+  // The data folder's own saves are never replaced: a pair it holds, or half of one, stays.
+  {
+    ScratchFolder start("start");
+    ScratchFolder data("data");
+    const auto files = EarlierFiles(all);
+    for (const std::string& name : all) WriteFile(start / name, files.at(name));
+    WriteFile(data / "Savegame1.int", {9, 9});
+    WriteFile(data / "Savegame1.str", {9, 9});
+    WriteFile(data / "Savegame4.str", {8});
+    EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "Savegames copied");
+    EXPECT_EQ(ReadFile(data / "Savegame1.int"), (Bytes{9, 9}));
+    EXPECT_EQ(ReadFile(data / "Savegame1.str"), (Bytes{9, 9}));
+    EXPECT_EQ(ReadFile(data / "Savegame4.str"), (Bytes{8}));
+    EXPECT_FALSE(fs::exists(data / "Savegame4.int"));
+    EXPECT_EQ(ReadFile(data / "GeneralData.int"), files.at("GeneralData.int"));
   }
   // Folders in the player's home are written from "~".
   {
@@ -155,10 +297,9 @@ TEST(DataFolder, TakesOverAnEarlierBuildsFilesOnceAndKeepsTheOriginals) {
     ::setenv("HOME", start.path().parent_path().c_str(), 1);
     const FileResult result = CopyGameFilesFrom(start.path(), start / "data");
     ::setenv("HOME", home.c_str(), 1);
-    const std::string name = start.path().filename().string();
-    EXPECT_EQ(result.text, "Your savegames and settings have been copied from ~/" + name + " to ~/" + name +
-                               "/data, where the game keeps them from now on. The files in ~/" + name +
-                               " have been left as they were.");
+    EXPECT_EQ(result.text.find("Your savegames and settings have been copied from ~/farhaven-"), 0u) << result.text;
+    EXPECT_NE(result.text.find("/data, where the game keeps them from now on. The files in ~/farhaven-"),
+              std::string::npos) << result.text;
   }
   // The start folder is the data folder: nothing to do.
   ScratchFolder both("both");
@@ -176,8 +317,44 @@ TEST(DataFolder, ACopyThatFailsSaysSoAndLeavesNoHalfFile) {
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.topic, "Copy failed!");
   EXPECT_NE(result.text.find("Savegame2.int: Disk full"), std::string::npos) << result.text;
-  EXPECT_EQ(data.Files(), (std::vector<std::string>{"GeneralData.int", "GeneralData.str"}));
+  EXPECT_EQ(data.Files(), (std::vector<std::string>{"GeneralData.int", "GeneralData.str", kCopyingRecordName}));
   EXPECT_EQ(start.Files().size(), 4u);
+
+  // Until the copy is complete, the slot it could not bring shows empty, its name kept.
+  SaveSlotUsed[2] = 1;
+  SaveSlotNames[2] = "Second";
+  SaveSlotUsed[1] = 0;
+  SetAsideSlotsNotCopied(data.path());
+  EXPECT_EQ(SaveSlotUsed[2], 0);
+  EXPECT_EQ(SaveSlotNames[2], "Second");
+
+  // A start from another folder leaves it; the next start from this one completes it, and a
+  // start after that copies nothing.
+  ScratchFolder other("other");
+  WriteFile(other / "Savegame3.int", {3});
+  EXPECT_EQ(CopyGameFilesFrom(other.path(), data.path()).topic, "");
+  WriteFile(data / "GeneralData.int", {5});  // the general data the game wrote meanwhile
+  const FileResult completed = CopyGameFilesFrom(start.path(), data.path());
+  EXPECT_TRUE(completed.ok) << completed.text;
+  EXPECT_EQ(completed.topic, "Savegames copied");
+  EXPECT_EQ(data.Files(), (std::vector<std::string>{"GeneralData.int", "GeneralData.str", "Savegame2.int",
+                                                    "Savegame2.str", kCopiedRecordName}));
+  EXPECT_EQ(ReadFile(data / "GeneralData.int"), (Bytes{5})) << "never over a file the data folder holds";
+  EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "");
+  SaveSlotUsed[2] = 1;
+  SetAsideSlotsNotCopied(data.path());
+  EXPECT_EQ(SaveSlotUsed[2], 1);
+  SaveSlotUsed[2] = 0;
+  SaveSlotNames[2].clear();
+
+  // A start that copied everything but died before recording it: the next start records it and
+  // has nothing to tell.
+  fs::remove(data / kCopiedRecordName);
+  const std::string begun = fs::absolute(start.path()).lexically_normal().string() + "\n";
+  WriteFile(data / kCopyingRecordName, Bytes(begun.begin(), begun.end()));
+  EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "");
+  EXPECT_TRUE(fs::exists(data / kCopiedRecordName));
+  EXPECT_FALSE(fs::exists(data / kCopyingRecordName));
 }
 
 }  // namespace

@@ -3,10 +3,6 @@
 // with their messages and leave every file as it was.
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string>
 
 #include "state/fields.h"
@@ -16,41 +12,14 @@
 #include "state/savegame.h"
 #include "random_game.h"
 #include "save_test_support.h"
+#include "support/unwritable_view.h"
 
 namespace {
 
 using namespace state;
 using namespace save_test;
 
-// The folder `source` seen through a second path that cannot be written: a read-only bind mount
-// where the test may mount (as root, which ignores permissions), otherwise the folder itself
-// without write permission.
-class UnwritableView {
- public:
-  UnwritableView(const fs::path& source, const fs::path& mountPoint) : source_(source) {
-    if (::geteuid() == 0) {
-      fs::create_directories(mountPoint);
-      if (::mount(source.c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr) != 0) return;
-      mounted_ = mountPoint;
-      if (::mount(nullptr, mountPoint.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0) {
-        path_ = mountPoint;
-      }
-      return;
-    }
-    if (::chmod(source.c_str(), 0555) == 0) path_ = source;
-  }
-  ~UnwritableView() {
-    if (!mounted_.empty()) ::umount(mounted_.c_str());
-    if (::geteuid() != 0) ::chmod(source_.c_str(), 0755);
-  }
-  // Empty when no unwritable view could be made here.
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path source_;
-  fs::path mounted_;
-  fs::path path_;
-};
+using support::UnwritableView;
 
 TEST(ReadOnlyFolder, ASoundGameLoadsAndWritingFailsWithNothingLost) {
   ScratchFolder folder("-game");
@@ -81,7 +50,8 @@ TEST(ReadOnlyFolder, ASoundGameLoadsAndWritingFailsWithNothingLost) {
   const FileResult saved = SaveGame(3, "Overwritten", view.path());
   EXPECT_FALSE(saved.ok);
   EXPECT_EQ(saved.topic, "Save failed!");
-  EXPECT_NE(saved.text.find("File access denied"), std::string::npos) << saved.text;
+  EXPECT_EQ(saved.text, "The game could not be saved: the data folder " + ShownFolder(view.path()) +
+                            " cannot be written. The savegame that was in this slot before has been kept.");
   ++StartCount;
   const FileResult atEnd = WriteGeneralData(view.path());
   EXPECT_FALSE(atEnd.ok);
@@ -91,6 +61,71 @@ TEST(ReadOnlyFolder, ASoundGameLoadsAndWritingFailsWithNothingLost) {
   for (std::size_t k = 0; k < files.size(); ++k) {
     EXPECT_EQ(ReadFile(folder / files[k]), contents[k]) << files[k];
   }
+}
+
+// What a start reads from a folder: the slot list and whether slot 2 loads.
+struct SlotsRead {
+  std::vector<std::int32_t> used;
+  std::vector<std::string> names;
+  bool slot2Loads = false;
+  bool operator==(const SlotsRead&) const = default;
+};
+
+SlotsRead ReadSlots(const fs::path& folder) {
+  SetGeneralDataDefaults();
+  const FileResult read = ReadGeneralData(folder);
+  EXPECT_TRUE(read.ok) << read.topic << ": " << read.text;
+  FindSavedSlots(folder);
+  SlotsRead slots;
+  for (int slot = kFirstSaveSlot; slot <= kLastSaveSlot; ++slot) {
+    slots.used.push_back(SaveSlotUsed[slot]);
+    slots.names.push_back(SaveSlotNames[slot]);
+  }
+  slots.slot2Loads = SaveSlotUsed[2] != 0 && LoadGame(2, folder).ok;
+  return slots;
+}
+
+TEST(ReadOnlyFolder, ASaveCutShortAtAnyStepReadsAsTheFinishedSaveLeftItAndNothingIsWritten) {
+  // A save into slot 2 beside slot 3, stopped dead before each of its file steps in turn; the
+  // folder is then read through a view that cannot be written. The slot list and the load read
+  // what a writable copy of the same folder reads once the start has finished the save.
+  ScratchFolder folder("-game");
+  ScratchFolder copy("-copy");
+  ScratchFolder mountPoint("-view");
+  SetGeneralDataDefaults();
+  RandomGame(11);
+  ProbeFileSystem counting;
+  (void)SaveGame(2, "Second", folder.path(), counting);
+  const int steps = counting.steps();
+  int withRecord = 0;
+  for (int crashAt = 0; crashAt < steps; ++crashAt) {
+    SCOPED_TRACE("stopped before step " + std::to_string(crashAt));
+    fs::remove_all(folder.path());
+    fs::create_directories(folder.path());
+    SetGeneralDataDefaults();
+    RandomGame(11);
+    ASSERT_TRUE(SaveGame(3, "Voyage 3", folder.path()).ok);
+    RandomGame(12);
+    ProbeFileSystem dying(crashAt);
+    try {
+      (void)SaveGame(2, "Second", folder.path(), dying);
+    } catch (const SimulatedCrash&) {
+    }
+    const std::vector<std::string> files = folder.Files();
+    for (const std::string& f : files) withRecord += f.ends_with(".commit") ? 1 : 0;
+    std::vector<Bytes> contents;
+    for (const std::string& f : files) contents.push_back(ReadFile(folder / f));
+    fs::remove_all(copy.path());
+    fs::copy(folder.path(), copy.path());
+
+    const SlotsRead finished = ReadSlots(copy.path());
+    const UnwritableView view(folder.path(), mountPoint.path());
+    if (view.path().empty()) GTEST_SKIP() << "no read-only view of a folder can be made here";
+    EXPECT_EQ(ReadSlots(view.path()), finished);
+    EXPECT_EQ(folder.Files(), files) << "nothing is written into the folder that cannot be written";
+    for (std::size_t k = 0; k < files.size(); ++k) EXPECT_EQ(ReadFile(folder / files[k]), contents[k]) << files[k];
+  }
+  EXPECT_GT(withRecord, 0) << "some steps leave a commit record";
 }
 
 }  // namespace

@@ -15,7 +15,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "state/data_folder.h"
@@ -24,21 +27,36 @@ extern char** environ;
 
 namespace support {
 
+// How a test changes the program's start beyond its folders.
+struct ProgramSetup {
+  // Variables set (or, without a value, removed) in the program's environment.
+  std::vector<std::pair<std::string, std::optional<std::string>>> environment;
+  // A command the program is started under, its words before the program's ("/usr/bin/setpriv",
+  // "--reuid=65534", ...): it must end by running the program in its own process.
+  std::vector<std::string> startedUnder;
+};
+
 class RunningProgram {
  public:
   // Starts the program under `script` (written to "steps.script" in `startFolder`) in
-  // `startFolder`, with `dataFolder` as its data folder. What it writes on stderr goes to
-  // "errors.txt" in the start folder.
+  // `startFolder`, with `dataFolder` as its data folder ($FARHAVEN_DATA_DIR unset when it is
+  // empty). What it writes on stderr goes to "errors.txt" in the start folder.
   RunningProgram(const std::filesystem::path& startFolder, const std::filesystem::path& dataFolder,
-                 const std::string& script)
+                 const std::string& script, const ProgramSetup& setup = {})
       : errors_(startFolder / "errors.txt") {
     const std::filesystem::path steps = startFolder / "steps.script";
     std::ofstream(steps) << script;
+    std::vector<std::pair<std::string, std::optional<std::string>>> changed = setup.environment;
+    changed.emplace_back(state::kDataFolderVariable,
+                         dataFolder.empty() ? std::nullopt : std::optional<std::string>(dataFolder.string()));
     std::vector<std::string> environment;
-    const std::string named = std::string(state::kDataFolderVariable) + "=";
-    for (char** e = environ; *e; ++e)
-      if (std::strncmp(*e, named.c_str(), named.size()) != 0) environment.emplace_back(*e);
-    environment.push_back(named + dataFolder.string());
+    for (char** e = environ; *e; ++e) {
+      bool replaced = false;
+      for (const auto& [name, value] : changed) replaced = replaced || std::string_view(*e).starts_with(name + "=");
+      if (!replaced) environment.emplace_back(*e);
+    }
+    for (const auto& [name, value] : changed)
+      if (value) environment.push_back(name + "=" + *value);
     std::vector<char*> env;
     for (std::string& e : environment) env.push_back(e.data());
     env.push_back(nullptr);
@@ -52,10 +70,12 @@ class RunningProgram {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors_.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const std::string program = FARHAVEN_PROGRAM, scriptPath = steps.string();
-    char* args[] = {const_cast<char*>(program.c_str()), const_cast<char*>("--script"),
-                    const_cast<char*>(scriptPath.c_str()), nullptr};
-    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, args, env.data()) != 0) pid_ = 0;
+    std::vector<std::string> words = setup.startedUnder;
+    words.insert(words.end(), {FARHAVEN_PROGRAM, "--script", steps.string()});
+    std::vector<char*> args;
+    for (std::string& w : words) args.push_back(w.data());
+    args.push_back(nullptr);
+    if (posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), env.data()) != 0) pid_ = 0;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     out_ = out[0];

@@ -1,0 +1,41 @@
+// The games of an earlier build, which kept its files in the folder it was started from: copied
+// into the data folder once, never over a file the data folder holds. A copy cut short (a full
+// disk, a crash) is completed at the next start from that folder; once complete it is never done
+// again for that data folder, whatever later happens to its general data.
+//
+// Two small records in the data folder say where the copy stands, each written whole as any save
+// is: "farhaven.copying" while a copy is under way (it names the folder copied from), and
+// "farhaven.copied" once it is complete, or once the data folder was found in use without one.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "state/file_io.h"
+
+namespace state {
+
+inline constexpr const char* kCopyingRecordName = "farhaven.copying";
+inline constexpr const char* kCopiedRecordName = "farhaven.copied";
+
+// The game's files that a folder of an earlier build holds beside the program: the general data
+// and the save games ("GeneralData.int", "Savegame3.str", ...), by name, in a fixed order.
+std::vector<std::string> GameFilesIn(const std::filesystem::path& folder, FileSystem& fs);
+
+// Copies the game's files from `startFolder` into `dataFolder`, as far as they are not there yet,
+// when no copy was ever completed for the data folder: each pair is written as a save is (whole,
+// then renamed into place), the general data last, the originals stay. A copy begins only while
+// the data folder holds no general data (a data folder in use is marked as needing none), and a
+// copy that was cut short goes on only from the folder it began from. The result says where the
+// files are now (not ok when a copy failed: what is missing is copied at the next start); an empty
+// topic when nothing was to be copied.
+FileResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
+                             const std::filesystem::path& dataFolder,
+                             FileSystem& fs = RealFileSystem());
+
+// While a copy into `dataFolder` is not complete, a slot whose pair is not whole there is not
+// shown as used (its name is kept for when its save arrives).
+void SetAsideSlotsNotCopied(const std::filesystem::path& dataFolder, FileSystem& fs = RealFileSystem());
+
+}  // namespace state

@@ -1,0 +1,619 @@
+// The real program on data folders set up in unusual but real ways, as processes: an earlier
+// build's folder copied once and never over a newer game, a copy cut short completed at the next
+// start, a second copy refused whatever holds the lock file's name, a folder without locks or one
+// that cannot be used named to the player, a save cut short in a folder since made read-only read
+// as finished, and a start without a home folder.
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "state/data_folder.h"
+#include "state/earlier_folder.h"
+#include "state/fields.h"
+#include "state/format.h"
+#include "state/general_data.h"
+#include "state/new_world.h"
+#include "state/save_test_support.h"
+#include "state/savegame.h"
+#include "state/start_ship.h"
+#include "state/variables.h"
+#include "support/running_program.h"
+#include "support/unwritable_view.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using support::ProgramSetup;
+using support::RunningProgram;
+
+constexpr uid_t kNobody = 65534;
+
+// The game a test's earlier folder holds, as the program makes a new one.
+void NewGame() {
+  state::ClearGameState();
+  state::PlayerData[player::kProfession] = 1;
+  state::PlayerData[player::kFaction] = 1;
+  state::PlayerName = "Kira Vey";
+  state::BuildNewWorld(state::StartShipClass(kProfessionTrader, kFactionFederation));
+  state::FinishNewWorld();
+}
+
+// The travel screen's star date line `days` after the earlier folder's games were saved.
+std::string StarDateAfter(std::int32_t savedOn, int days) {
+  return "Ship´s log - Star date: " + state::DateOf(savedOn + days, state::kFirstStarDateYear);
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// Every file of a folder with its bytes.
+std::map<std::string, save_test::Bytes> Contents(const fs::path& folder) {
+  std::map<std::string, save_test::Bytes> files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = save_test::ReadFile(entry.path());
+  return files;
+}
+
+// The program started as another user (tests run as root); none where that cannot be done.
+bool CanRunAsAnotherUser() { return ::geteuid() == 0 && fs::exists("/usr/bin/setpriv"); }
+ProgramSetup AsUser(uid_t user, ProgramSetup setup = {}) {
+  const std::string id = std::to_string(user);
+  setup.startedUnder = {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"};
+  return setup;
+}
+
+// Ends the program run by `program` and expects it to have ended by itself with exit code 0.
+void ExpectClean(RunningProgram& program) {
+  const int status = program.WaitForEnd();
+  ASSERT_TRUE(WIFEXITED(status)) << status << "\n" << program.Errors();
+  EXPECT_EQ(WEXITSTATUS(status), 0) << program.Errors();
+}
+
+constexpr const char* kLeaveTravelScreen =
+    "click TravelScreen.OptionsButton\n"
+    "click TravelScreen.ExitToMenuLabel\n"
+    "answer yes\n"
+    "click Start.ExitButton\n";
+
+constexpr const char* kSaveIntoSlot3AndLeave =
+    "click TravelScreen.OptionsButton\n"
+    "click TravelScreen.SaveGameLabel\n"
+    "click SaveLoad.SaveButton3\n"
+    "answer yes\n"
+    "expect TextPopup.Topic.Caption \"Game saved!\"\n"
+    "answer continue\n"
+    "click SaveLoad.CloseLabel\n"
+    "click TravelScreen.ExitToMenuLabel\n"
+    "answer yes\n"
+    "click Start.ExitButton\n";
+
+std::string LoadSlot(int slot, const std::string& name, const std::string& starDate) {
+  const std::string n = std::to_string(slot);
+  return "click Start.LoadButton\n"
+         "expect SaveLoad.SlotName" + n + ".Text " + Quoted(name) + "\n"
+         "click SaveLoad.LoadButton" + n + "\n"
+         "answer yes\n"
+         "expect TextPopup.Topic.Caption \"Game loaded!\"\n"
+         "answer continue\n"
+         "expect TravelScreen.StarDate.Caption " + Quoted(starDate) + "\n";
+}
+
+class DataFolderCases : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    work = fs::path(::testing::TempDir()) /
+           (std::string("data_folder_cases_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Unmount(work / "data");
+    Unmount(work / "view");
+    fs::remove_all(work);
+    fs::create_directories(earlier());
+    fs::create_directories(work / "start");
+  }
+  void TearDown() override {
+    Unmount(work / "data");
+    state::SetGeneralDataDefaults();
+  }
+  static void Unmount(const fs::path& folder) {
+    if (::geteuid() == 0) (void)::umount(folder.c_str());
+  }
+
+  // The folder an earlier build kept its games in, beside the program: slot 3 "Voyage 3" and slot
+  // 4 "Voyage 4" saved on the first day, and the general data naming them. The day they were
+  // saved on is kept.
+  void MakeEarlierFolder() {
+    NewGame();
+    savedOn = state::GameDay;
+    state::SetGeneralDataDefaults();
+    ASSERT_TRUE(state::SaveGame(3, "Voyage 3", earlier()).ok);
+    ASSERT_TRUE(state::SaveGame(4, "Voyage 4", earlier()).ok);
+    earlierFiles = Contents(earlier());
+  }
+  // The earlier folder holds its files as they were, beside the scripts and the errors of the runs
+  // started there.
+  void ExpectEarlierFolderUnchanged() {
+    auto now = Contents(earlier());
+    now.erase("steps.script");
+    now.erase("errors.txt");
+    EXPECT_TRUE(now == earlierFiles) << "the earlier folder's files changed";
+  }
+
+  fs::path earlier() const { return work / "earlier"; }
+  fs::path data() const { return work / "data"; }
+
+  fs::path work;
+  std::int32_t savedOn = 0;
+  std::map<std::string, save_test::Bytes> earlierFiles;
+};
+
+TEST_F(DataFolderCases, AnEarlierFolderIsCopiedOnceWhateverLaterHappensToTheGeneralData) {
+  // Started from the earlier folder, slot 3 is loaded and saved a day later; then the data
+  // folder's general data is deleted (options and high scores reset), or damaged and the start
+  // that puts it aside killed. The next start from the earlier folder copies nothing: slot 3 holds
+  // the newer game. Also where the first copy was made by a build that kept no record of it.
+  const struct {
+    const char* what;
+    bool recordKept;
+    bool damagedAndKilled;
+  } cases[] = {
+      {"general data deleted", true, false},
+      {"general data damaged, that start killed", true, true},
+      {"damaged and killed after a copy that left no record", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    MakeEarlierFolder();
+    RunningProgram copying(earlier(), data(),
+                           "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
+                           "answer continue\n"
+                           "click Start.WelcomeCloseButton\n" +
+                               LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) + kSaveIntoSlot3AndLeave);
+    ExpectClean(copying);
+    ASSERT_TRUE(fs::exists(data() / state::kCopiedRecordName));
+    if (!c.recordKept) fs::remove(data() / state::kCopiedRecordName);
+
+    if (c.damagedAndKilled) {
+      save_test::WriteFile(data() / "GeneralData.int", {1, 2, 3});
+      RunningProgram killed(earlier(), data(),
+                            "expect TextPopup.Topic.Caption \"General data damaged!\"\n"
+                            "answer continue\n"
+                            "print \"ready\"\n"
+                            "await \"never\"\n");
+      ASSERT_TRUE(killed.Ready()) << killed.Errors();
+      const int status = killed.EndWith(SIGKILL);
+      ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    } else {
+      fs::remove(data() / "GeneralData.int");
+      fs::remove(data() / "GeneralData.str");
+    }
+
+    // The slot list is gone with the general data: the newer save shows under its automatic name.
+    const std::string name = state::AutomaticSlotName("Kira Vey", savedOn + 1);
+    RunningProgram again(earlier(), data(),
+                         "expect TextPopup.Visible false\n"
+                         "click Start.WelcomeCloseButton\n" +
+                             LoadSlot(3, name, StarDateAfter(savedOn, 2)) + kLeaveTravelScreen);
+    ExpectClean(again);
+    ExpectEarlierFolderUnchanged();
+    EXPECT_TRUE(fs::exists(data() / state::kCopiedRecordName));
+  }
+}
+
+TEST_F(DataFolderCases, ACopyCutShortByAFullDiskIsCompletedAtTheNextStartFromThatFolder) {
+  // The data folder on a disk with room for one save: slot 3 is copied, slot 4 is not and shows
+  // empty (its Load says so), the general data comes along. With room again the next start from
+  // the earlier folder copies slot 4 under its name, and a start after that copies nothing.
+  MakeEarlierFolder();
+  fs::create_directories(data());
+  const bool small = ::geteuid() == 0 && ::mount("tmpfs", data().c_str(), "tmpfs", 0, "size=3m") == 0;
+  if (small) {
+    RunningProgram full(earlier(), data(),
+                        "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
+                        "answer continue\n"
+                        "click Start.WelcomeCloseButton\n"
+                        "click Start.LoadButton\n"
+                        "expect SaveLoad.SlotName3.Text \"Voyage 3\"\n"
+                        "expect SaveLoad.SlotName4.Text \"\"\n"
+                        "click SaveLoad.LoadButton4\n"
+                        "expect TextPopup.Topic.Caption \"Empty savegame slot!\"\n"
+                        "answer continue\n"
+                        "click SaveLoad.CloseLabel\n"
+                        "click Start.ExitButton\n");
+    ExpectClean(full);
+    // Room again: the same folder's files on a disk with room.
+    const fs::path kept = work / "kept";
+    fs::copy(data(), kept);
+    Unmount(data());
+    fs::remove_all(data());
+    fs::rename(kept, data());
+  } else {
+    // Where no small disk can be mounted, the same copy runs with a write that fails.
+    save_test::FaultyFileSystem fullDisk(save_test::Fault::WriteHalfway, "Savegame4");
+    const state::FileResult failed = state::CopyGameFilesFrom(earlier(), data(), fullDisk);
+    ASSERT_EQ(failed.topic, "Copy failed!");
+  }
+  ASSERT_FALSE(fs::exists(data() / "Savegame4.int"));
+  ASSERT_TRUE(fs::exists(data() / state::kCopyingRecordName));
+
+  RunningProgram completed(earlier(), data(),
+                           "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
+                           "answer continue\n"
+                           "click Start.WelcomeCloseButton\n" +
+                               LoadSlot(4, "Voyage 4", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen);
+  ExpectClean(completed);
+  EXPECT_TRUE(fs::exists(data() / state::kCopiedRecordName));
+  EXPECT_FALSE(fs::exists(data() / state::kCopyingRecordName));
+  RunningProgram after(earlier(), data(),
+                       "expect TextPopup.Visible false\n"
+                       "click Start.WelcomeCloseButton\n" +
+                           LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen);
+  ExpectClean(after);
+  ExpectEarlierFolderUnchanged();
+}
+
+TEST_F(DataFolderCases, ASecondCopyIsRefusedWhateverHoldsTheLockFilesName) {
+  const fs::path target = work / "target.txt";
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& data)> prepare;
+    bool firstAsAnotherUser;
+    bool needsRoot;  // to give a file to another user
+  };
+  const Case cases[] = {
+      {"the lock file a link to a file", [&](const fs::path& d) { fs::create_symlink(target, d / "farhaven.lock"); },
+       false, false},
+      {"the lock file a dangling link",
+       [&](const fs::path& d) { fs::create_symlink(work / "nowhere/lock", d / "farhaven.lock"); }, false, false},
+      {"the lock file another user's",
+       [&](const fs::path& d) {
+         std::ofstream(d / "farhaven.lock") << "";
+         ASSERT_EQ(::chown((d / "farhaven.lock").c_str(), kNobody, kNobody), 0);
+         fs::permissions(d / "farhaven.lock", fs::perms::owner_read | fs::perms::owner_write);
+       },
+       false, true},
+      {"a folder shared with another user whose copy runs",
+       [&](const fs::path& d) { fs::permissions(d, fs::perms::all); }, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    if (c.needsRoot && !CanRunAsAnotherUser()) {
+      std::printf("skipped \"%s\": no other user can be had here\n", c.what);
+      continue;
+    }
+    std::ofstream(target) << "not a lock";
+    fs::create_directories(data());
+    c.prepare(data());
+    for (const char* folder : {"first", "second"}) {
+      fs::create_directories(work / folder);
+      fs::permissions(work / folder, fs::perms::all);
+    }
+    RunningProgram first(work / "first", data(),
+                         "click Start.WelcomeCloseButton\nprint \"ready\"\nawait \"go\"\nclick Start.ExitButton\n",
+                         c.firstAsAnotherUser ? AsUser(kNobody) : ProgramSetup{});
+    ASSERT_TRUE(first.Ready()) << first.Errors();
+    RunningProgram second(work / "second", data(), "click Start.WelcomeCloseButton\nclick Start.ExitButton\n");
+    const int status = second.WaitForEnd();
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(second.Errors(), "Farhaven 4 is already running with this data folder.\n");
+    std::ofstream(work / "first" / "go") << "go\n";
+    ExpectClean(first);
+    EXPECT_EQ(save_test::ReadFile(target), (save_test::Bytes{'n', 'o', 't', ' ', 'a', ' ', 'l', 'o', 'c', 'k'}))
+        << "a link's target is never written";
+  }
+}
+
+TEST_F(DataFolderCases, WhereNoLockCanBeHadThePlayerIsToldOnceAndPlaysOn) {
+  // flock refused everywhere, as on a network home without a lock service; and a folder shared
+  // with another user whose lock file this user cannot read (so that user's running copy would
+  // not be noticed). The start says so once, naming the folder; the game plays and saves.
+  // A sanitized program takes the stand-in before its own runtime when told not to mind.
+  const char* asanOptions = std::getenv("ASAN_OPTIONS");
+  ProgramSetup noLocks;
+  noLocks.environment = {{"LD_PRELOAD", FLOCK_REFUSED_LIBRARY},
+                         {"ASAN_OPTIONS", std::string(asanOptions ? asanOptions : "") +
+                                              (asanOptions && *asanOptions ? ":" : "") +
+                                              "verify_asan_link_order=0"}};
+  const struct {
+    const char* what;
+    bool unreadableLockFile;
+    const char* cause;
+  } cases[] = {
+      {"a file system without locks", false, "the file system there offers no locks"},
+      {"another user's lock file that cannot be read", true, "the lock file farhaven.lock there cannot be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    fs::create_directories(data());
+    ProgramSetup setup = noLocks;
+    if (c.unreadableLockFile) {
+      if (!CanRunAsAnotherUser()) {
+        std::printf("skipped \"%s\": no other user can be had here\n", c.what);
+        continue;
+      }
+      std::ofstream(data() / "farhaven.lock") << "";
+      fs::permissions(data() / "farhaven.lock", fs::perms::owner_read | fs::perms::owner_write);
+      fs::permissions(data(), fs::perms::all);
+      fs::permissions(work / "start", fs::perms::all);
+      setup = AsUser(kNobody);
+    }
+    const std::string text = state::UnguardedText(data(), c.cause);
+    RunningProgram program(work / "start", data(),
+                           "expect TextPopup.Topic.Caption \"Data folder not locked!\"\n"
+                           "expect TextPopup.Text.Caption " + Quoted(text) + "\n"
+                           "answer continue\n"
+                           "click Start.WelcomeCloseButton\n"
+                           "click Start.NewGameButton\n"
+                           "click FactionSelection.ContinueLabel\n"
+                           "key Enter\n"
+                           "click ProfessionSelection.ContinueButton\n"
+                           "answer continue\n" +
+                               std::string(kSaveIntoSlot3AndLeave),
+                           setup);
+    ExpectClean(program);
+    EXPECT_NE(program.Errors().find(text), std::string::npos) << program.Errors();
+    EXPECT_TRUE(fs::exists(data() / "Savegame3.int"));
+  }
+}
+
+TEST_F(DataFolderCases, AFolderThatCannotBeUsedIsNamedAndTheGameStillStarts) {
+  // Each case: the data folder, how the program is started, and the problem as the player reads
+  // it. The start says so once; a save and the general data at the end say the same.
+  struct Case {
+    const char* what;
+    std::function<fs::path()> prepare;  // the data folder, empty to leave it to $HOME
+    bool asNobody;
+    std::function<std::string()> problem;
+  };
+  const fs::path longName = work / std::string(200, 'n') / std::string(200, 'm') / std::string(300, 'o');
+  const Case cases[] = {
+      {"a file in its place",
+       [&] {
+         std::ofstream(work / "file") << "a file";
+         return work / "file";
+       },
+       false, [&] { return "the data folder " + state::ShownFolder(work / "file") + " is not a folder"; }},
+      {"a name too long", [&] { return longName; }, false,
+       [&] { return "the name of the data folder " + state::ShownFolder(longName) + " is too long"; }},
+      {"a dangling link",
+       [&] {
+         fs::create_symlink(work / "nowhere/data", work / "link");
+         return work / "link";
+       },
+       false, [&] { return "the data folder " + state::ShownFolder(work / "link") + " cannot be made"; }},
+      {"HOME=/ for a normal user", [&] { return fs::path(); }, true,
+       [] { return std::string("the data folder /.local/share/farhaven cannot be made"); }},
+      {"a folder of another user's",
+       [&] {
+         fs::create_directories(work / "root's");
+         return work / "root's";
+       },
+       true, [&] { return "the data folder " + state::ShownFolder(work / "root's") + " cannot be written"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    if (c.asNobody && !CanRunAsAnotherUser()) {
+      std::printf("skipped \"%s\": no normal user can be had here\n", c.what);
+      continue;
+    }
+    const fs::path folder = c.prepare();
+    const std::string problem = c.problem();
+    std::string sentence = problem;
+    sentence[0] = static_cast<char>(std::toupper(sentence[0]));
+    ProgramSetup setup;
+    if (folder.empty()) setup.environment = {{"HOME", "/"}, {"XDG_DATA_HOME", std::nullopt}};
+    if (c.asNobody) setup = AsUser(kNobody, setup);
+    fs::permissions(work / "start", fs::perms::all);
+    RunningProgram program(
+        work / "start", folder,
+        "expect TextPopup.Topic.Caption \"Data folder unusable!\"\n"
+        "expect TextPopup.Text.Caption " +
+            Quoted(sentence + ": the game starts with its default settings, and nothing you save or change can be kept.") +
+            "\n"
+            "answer continue\n"
+            "click Start.WelcomeCloseButton\n"
+            "click Start.NewGameButton\n"
+            "click FactionSelection.ContinueLabel\n"
+            "key Enter\n"
+            "click ProfessionSelection.ContinueButton\n"
+            "answer continue\n"
+            "click TravelScreen.OptionsButton\n"
+            "click TravelScreen.SaveGameLabel\n"
+            "click SaveLoad.SaveButton3\n"
+            "answer yes\n"
+            "expect TextPopup.Topic.Caption \"Save failed!\"\n"
+            "expect TextPopup.Text.Caption " +
+            Quoted("The game could not be saved: " + problem +
+                   ". The savegame that was in this slot before has been kept.") +
+            "\n"
+            "answer continue\n"
+            "click SaveLoad.CloseLabel\n"
+            "click TravelScreen.ExitToMenuLabel\n"
+            "answer yes\n"
+            "click Start.ExitButton\n"
+            "expect TextPopup.Topic.Caption \"Write error!\"\n"
+            "expect TextPopup.Text.Caption " +
+            Quoted("The game's settings, high scores and savegame names could not be written: " + problem + ".") +
+            "\n"
+            "answer continue\n",
+        setup);
+    ExpectClean(program);
+    EXPECT_FALSE(fs::exists(work / "nowhere")) << "a dangling link's target is never made";
+    EXPECT_EQ(Contents(work / "start").size(), 2u) << "the start folder holds the script and the errors alone";
+  }
+  EXPECT_FALSE(fs::exists("/.local/share/farhaven"));
+}
+
+TEST_F(DataFolderCases, AnEarlierFoldersGamesLoadWhileTheDataFolderCannotBeMade) {
+  // $XDG_DATA_HOME on a read-only disk, the game started from an earlier build's folder: the
+  // start names the data folder and what is wrong once, and the earlier games load from where
+  // they are, which is never written.
+  MakeEarlierFolder();
+  // What an earlier build's save left half written stays too: reading never tidies that folder.
+  save_test::WriteFile(earlier() / "Savegame4.int.tmp", {1, 2, 3});
+  earlierFiles = Contents(earlier());
+  fs::create_directories(work / "xdg");
+  const support::UnwritableView xdg(work / "xdg", work / "view");
+  if (xdg.path().empty() || ::geteuid() != 0) GTEST_SKIP() << "no read-only disk can be mounted here";
+  const fs::path data = xdg.path() / "farhaven";
+  const std::string problem = "the data folder " + state::ShownFolder(data) + " cannot be made";
+  std::string sentence = problem;
+  sentence[0] = 'T';
+  ProgramSetup setup;
+  setup.environment = {{"XDG_DATA_HOME", xdg.path().string()}};
+  RunningProgram program(
+      earlier(), {},
+      "expect TextPopup.Topic.Caption \"Data folder unusable!\"\n"
+      "expect TextPopup.Text.Caption " +
+          Quoted(sentence + ": the savegames and settings in " + state::ShownFolder(earlier()) +
+                 ", the folder the game was started from, are read from there, but nothing you save or "
+                 "change can be kept.") +
+          "\n"
+          "answer continue\n"
+          "click Start.WelcomeCloseButton\n" +
+          LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) +
+          "click TravelScreen.OptionsButton\n"
+          "click TravelScreen.SaveGameLabel\n"
+          "click SaveLoad.SaveButton3\n"
+          "answer yes\n"
+          "expect TextPopup.Text.Caption " +
+          Quoted("The game could not be saved: " + problem + ". The savegame that was in this slot before has been kept.") +
+          "\n"
+          "answer continue\n"
+          "click SaveLoad.CloseLabel\n"
+          "click TravelScreen.ExitToMenuLabel\n"
+          "answer yes\n"
+          "click Start.ExitButton\n"
+          "expect TextPopup.Topic.Caption \"Write error!\"\n"
+          "answer continue\n",
+      setup);
+  ExpectClean(program);
+  EXPECT_EQ(program.Errors().find("Copy failed!"), std::string::npos) << program.Errors();
+  ExpectEarlierFolderUnchanged();
+}
+
+TEST_F(DataFolderCases, ASaveCutShortInAFolderSinceMadeReadOnlyReadsAsTheFinishedSaveLeftIt) {
+  // A save into slot 2 beside slot 3, the program dead after the save's commit record was made
+  // (of the pair, or of the general data after it); the folder is then read-only. The start reads
+  // the slots as the finished save left them, slot 2 loads, and nothing is written.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a read-only mount";
+  const fs::path game = work / "game";
+  fs::create_directories(game);
+  NewGame();
+  state::SetGeneralDataDefaults();
+  ASSERT_TRUE(state::SaveGame(3, "Voyage 3", game).ok);
+  save_test::ProbeFileSystem counting;
+  (void)state::SaveGame(2, "Second", game, counting);
+  std::set<std::string> records;
+  for (int crashAt = 0; crashAt < counting.steps(); ++crashAt) {
+    SetUp();
+    fs::create_directories(game);
+    state::SetGeneralDataDefaults();
+    ASSERT_TRUE(state::SaveGame(3, "Voyage 3", game).ok);
+    save_test::ProbeFileSystem dying(crashAt);
+    try {
+      (void)state::SaveGame(2, "Second", game, dying);
+    } catch (const save_test::SimulatedCrash&) {
+    }
+    std::string record;
+    for (const auto& entry : fs::directory_iterator(game))
+      if (entry.path().extension() == ".commit") record = entry.path().filename().string();
+    // One run for each record a crash can leave, at its first step.
+    if (record.empty() || !records.insert(record).second) continue;
+    SCOPED_TRACE("stopped before step " + std::to_string(crashAt) + " with " + record);
+
+    // The slot list as a writable copy of the folder reads it once the start has finished the save.
+    const fs::path copy = work / "copy";
+    fs::copy(game, copy);
+    state::SetGeneralDataDefaults();
+    ASSERT_TRUE(state::ReadGeneralData(copy).ok);
+    state::FindSavedSlots(copy);
+    const std::string slot2 = state::SaveSlotNames[2];
+    ASSERT_EQ(state::SaveSlotUsed[2], 1);
+    const auto before = Contents(game);
+
+    const support::UnwritableView view(game, work / "view");
+    if (view.path().empty()) GTEST_SKIP() << "no read-only view of a folder can be made here";
+    RunningProgram program(work / "start", view.path(),
+                           "expect TextPopup.Topic.Caption \"Data folder unusable!\"\n"
+                           "answer continue\n"
+                           "click Start.WelcomeCloseButton\n"
+                           "click Start.LoadButton\n"
+                           "expect SaveLoad.SlotName3.Text \"Voyage 3\"\n"
+                           "expect SaveLoad.SlotName2.Text " + Quoted(slot2) + "\n"
+                           "click SaveLoad.LoadButton2\n"
+                           "answer yes\n"
+                           "expect TextPopup.Topic.Caption \"Game loaded!\"\n"
+                           "answer continue\n" +
+                               std::string(kLeaveTravelScreen) +
+                               "expect TextPopup.Topic.Caption \"Write error!\"\n"
+                               "answer continue\n");
+    ExpectClean(program);
+    EXPECT_EQ(program.Errors().find("damaged"), std::string::npos) << program.Errors();
+    EXPECT_TRUE(Contents(game) == before) << "the read-only folder changed";
+  }
+  EXPECT_EQ(records, (std::set<std::string>{"GeneralData.commit", "Savegame2.commit"}));
+}
+
+TEST_F(DataFolderCases, WithoutAHomeTheAccountsOwnIsTakenOrThePlayerIsToldWhereTheFilesGo) {
+  if (!CanRunAsAnotherUser()) GTEST_SKIP() << "no other user can be had here";
+  ProgramSetup noHome;
+  noHome.environment = {{"HOME", std::nullopt}, {"XDG_DATA_HOME", std::nullopt}};
+  fs::permissions(work / "start", fs::perms::all);
+
+  // An account the user database does not know: the start folder, and the player is told.
+  constexpr uid_t kUnknown = 54321;
+  if (::getpwuid(kUnknown) == nullptr) {
+    RunningProgram program(work / "start", {},
+                           "expect TextPopup.Topic.Caption \"No home folder!\"\n"
+                           "expect TextPopup.Text.Caption " +
+                               Quoted("Farhaven 4 found no home folder for your account, so it keeps your "
+                                      "savegames and settings in " +
+                                      state::ShownFolder(work / "start") + ", the folder it was started from.") +
+                               "\n"
+                               "answer continue\n"
+                               "click Start.WelcomeCloseButton\n"
+                               "click Start.ExitButton\n",
+                           AsUser(kUnknown, noHome));
+    ExpectClean(program);
+    EXPECT_TRUE(fs::exists(work / "start" / "GeneralData.int"));
+  }
+
+  // "nobody", whose home the database names: that home's data folder, which cannot be made there.
+  const passwd* nobody = ::getpwuid(kNobody);
+  if (nobody == nullptr || fs::exists(nobody->pw_dir)) GTEST_SKIP() << "no user without a home folder here";
+  fs::remove_all(work / "start");
+  fs::create_directories(work / "start");
+  fs::permissions(work / "start", fs::perms::all);
+  RunningProgram program(work / "start", {},
+                         "expect TextPopup.Topic.Caption \"Data folder unusable!\"\n"
+                         "expect TextPopup.Text.Caption \"The data folder ~/.local/share/farhaven cannot be "
+                         "made: the game starts with its default settings, and nothing you save or change can "
+                         "be kept.\"\n"
+                         "answer continue\n"
+                         "click Start.WelcomeCloseButton\n"
+                         "click Start.ExitButton\n"
+                         "expect TextPopup.Topic.Caption \"Write error!\"\n"
+                         "answer continue\n",
+                         AsUser(kNobody, noHome));
+  ExpectClean(program);
+  EXPECT_EQ(Contents(work / "start").size(), 2u) << "nothing is written into the start folder";
+}
+
+}  // namespace
