@@ -134,6 +134,7 @@ Application& Application::Instance() {
 Application::Application() : clock_(&TheSystemClock()) {}
 
 Application::~Application() {
+  if (screenAsRgb_) SDL_FreeSurface(screenAsRgb_);
   if (screen_) SDL_FreeSurface(screen_);
   std::free(screenPixels_);
 }
@@ -926,6 +927,20 @@ bool Application::SaveScreenshot(const std::string& path, Form* form) {
   return WritePng(RenderScreen(), path);
 }
 
+SDL_Surface* Application::ScreenInFormatOf(SDL_Surface* window) {
+  const Uint32 format = window->format->format;
+  if (format == screen_->format->format || format != SDL_PIXELFORMAT_RGB888) return screen_;
+  // The screen's pixels read as the window surface's 32-bit RGB: the same bytes, the alpha byte
+  // (always opaque) left out.
+  if (!screenAsRgb_) {
+    screenAsRgb_ = SDL_CreateRGBSurfaceWithFormatFrom(screenPixels_, kScreenWidth, kScreenHeight, 32,
+                                                      kScreenWidth * 4, SDL_PIXELFORMAT_RGB888);
+    if (!screenAsRgb_) return screen_;
+    SDL_SetSurfaceBlendMode(screenAsRgb_, SDL_BLENDMODE_NONE);
+  }
+  return screenAsRgb_;
+}
+
 void Application::Present() {
   Rect area = dirtyArea_;
   dirty_ = false;
@@ -971,7 +986,7 @@ void Application::Present() {
     if (dst.w != out->w || dst.h != out->h)
       SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
     if (shrunk) DrawShrunk(screen_, out, frame, frame);
-    else SDL_BlitScaled(screen_, nullptr, out, &dst);
+    else SDL_BlitScaled(ScreenInFormatOf(out), nullptr, out, &dst);
     SDL_UpdateWindowSurface(window_);
     return;
   }
@@ -984,7 +999,7 @@ void Application::Present() {
   SDL_Rect part{x1, y1, x2 - x1, y2 - y1};
   if (part.w <= 0 || part.h <= 0) return;
   if (shrunk) DrawShrunk(screen_, out, frame, Rect{part.x, part.y, part.w, part.h});
-  else SDL_BlitScaled(screen_, &src, out, &part);
+  else SDL_BlitScaled(ScreenInFormatOf(out), &src, out, &part);
   SDL_UpdateWindowSurfaceRects(window_, &part, 1);
 }
 
