@@ -972,7 +972,7 @@ void Application::Present() {
   const int w = std::max(1, int(kScreenWidth * scale)), h = std::max(1, int(kScreenHeight * scale));
   SDL_Rect dst{(out->w - w) / 2, (out->h - h) / 2, w, h};
   // A window smaller than the screen shows each pixel as the average of what it covers; a larger
-  // one repeats pixels, which keeps every stroke.
+  // one repeats pixels, which keeps every stroke; one of the screen's own size gets a plain copy.
   const bool shrunk = w < kScreenWidth || h < kScreenHeight;
   const Rect frame{dst.x, dst.y, dst.w, dst.h};
   const bool sameFrame = frame_.x == dst.x && frame_.y == dst.y && frame_.w == dst.w &&
@@ -985,8 +985,12 @@ void Application::Present() {
     // Black bars where the window's shape differs from the picture's; none when it covers all.
     if (dst.w != out->w || dst.h != out->h)
       SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
-    if (shrunk) DrawShrunk(screen_, out, frame, frame);
-    else SDL_BlitScaled(ScreenInFormatOf(out), nullptr, out, &dst);
+    if (shrunk)
+      DrawShrunk(screen_, out, frame, frame);
+    else if (w == kScreenWidth && h == kScreenHeight)
+      SDL_BlitSurface(ScreenInFormatOf(out), nullptr, out, &dst);
+    else
+      DrawEnlarged(screen_, out, frame, frame);
     SDL_UpdateWindowSurface(window_);
     return;
   }
@@ -998,8 +1002,15 @@ void Application::Present() {
   SDL_Rect src{area.x, area.y, area.w, area.h};
   SDL_Rect part{x1, y1, x2 - x1, y2 - y1};
   if (part.w <= 0 || part.h <= 0) return;
-  if (shrunk) DrawShrunk(screen_, out, frame, Rect{part.x, part.y, part.w, part.h});
-  else SDL_BlitScaled(ScreenInFormatOf(out), &src, out, &part);
+  const Rect changed{part.x, part.y, part.w, part.h};
+  if (shrunk) {
+    DrawShrunk(screen_, out, frame, changed);
+  } else if (w == kScreenWidth && h == kScreenHeight) {
+    SDL_Rect to = part;
+    SDL_BlitSurface(ScreenInFormatOf(out), &src, out, &to);
+  } else {
+    DrawEnlarged(screen_, out, frame, changed);
+  }
   SDL_UpdateWindowSurfaceRects(window_, &part, 1);
 }
 

@@ -340,4 +340,54 @@ void DrawShrunk(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part)
   }
 }
 
+void DrawEnlarged(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part) {
+  part = Intersection(part, Intersection(frame, Rect{0, 0, target->w, target->h}));
+  if (part.w <= 0 || part.h <= 0 || frame.w < source->w || frame.h < source->h) return;
+  // The target's own format takes the pixels straight when it is 32-bit ARGB or RGB (the alpha
+  // byte ignored); any other goes through SDL's stretch, clipped to the part.
+  const Uint32 format = target->format->format;
+  if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) ||
+      source->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Rect clip{part.x, part.y, part.w, part.h}, to{frame.x, frame.y, frame.w, frame.h};
+    SDL_SetClipRect(target, &clip);
+    SDL_BlitScaled(source, nullptr, target, &to);
+    SDL_SetClipRect(target, nullptr);
+    return;
+  }
+  // The source column of each target column of the frame, worked out once per size.
+  static std::vector<int> columns;
+  static int columnsFrom = 0;
+  if (columnsFrom != source->w || columns.size() != static_cast<std::size_t>(frame.w)) {
+    columns.resize(static_cast<std::size_t>(frame.w));
+    for (int x = 0; x < frame.w; ++x)
+      columns[static_cast<std::size_t>(x)] =
+          static_cast<int>(std::int64_t{x} * source->w / frame.w);
+    columnsFrom = source->w;
+  }
+  SDL_LockSurface(source);
+  SDL_LockSurface(target);
+  const auto* src = static_cast<const std::uint8_t*>(source->pixels);
+  auto* dst = static_cast<std::uint8_t*>(target->pixels);
+  const int* column = columns.data() + (part.x - frame.x);
+  const std::size_t rowBytes = static_cast<std::size_t>(part.w) * 4;
+  int lastLine = -1;
+  for (int y = part.y; y < part.y + part.h; ++y) {
+    const int line = static_cast<int>(std::int64_t{y - frame.y} * source->h / frame.h);
+    std::uint8_t* to = dst + y * target->pitch + part.x * 4;
+    if (line == lastLine) {
+      std::memcpy(to, to - target->pitch, rowBytes);
+      continue;
+    }
+    lastLine = line;
+    const std::uint8_t* from = src + line * source->pitch;
+    if (frame.w == source->w) {
+      std::memcpy(to, from + column[0] * 4, rowBytes);
+      continue;
+    }
+    for (int i = 0; i < part.w; ++i) std::memcpy(to + i * 4, from + column[i] * 4, 4);
+  }
+  SDL_UnlockSurface(target);
+  SDL_UnlockSurface(source);
+}
+
 }  // namespace platform
