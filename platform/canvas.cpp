@@ -7,6 +7,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// On x86-64 the shrink also has a way for processors with AVX2 (most of those in use), chosen
+// when the program runs, so that the build itself asks nothing beyond the baseline.
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define FARHAVEN_SHRINK_AVX2 1
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <bit>
@@ -218,6 +224,45 @@ void ShrinkAcrossInPairs(const std::uint16_t* sums, int left, const int* columnF
 }
 #endif
 
+#if defined(FARHAVEN_SHRINK_AVX2)
+// Sixteen bytes from `low` and sixteen from `high` in one register.
+__attribute__((target("avx2"))) inline __m256i LoadBoth(const void* low, const void* high) {
+  return _mm256_inserti128_si256(
+      _mm256_castsi128_si256(_mm_loadu_si128(static_cast<const __m128i*>(low))),
+      _mm_loadu_si128(static_cast<const __m128i*>(high)), 1);
+}
+
+// ShrinkAcrossInPairs with twice the width: two target pixels side by side in one register.
+template <int Pairs>
+__attribute__((target("avx2"))) void ShrinkAcrossInPairsAvx2(
+    const std::uint16_t* sums, int left, const int* columnFirst, const std::int16_t* weights,
+    int count, std::uint8_t* pixels) {
+  constexpr int kStride = Pairs * 8;
+  int i = 0;
+  for (; i + 2 <= count; i += 2, pixels += 8, weights += 2 * kStride) {
+    const std::uint16_t* a = sums + (columnFirst[i] - left) * 4;
+    const std::uint16_t* b = sums + (columnFirst[i + 1] - left) * 4;
+    __m256i total = _mm256_set1_epi32(32768 * 256 + 32768);
+    for (int c = 0; c < Pairs; ++c) {
+      const __m256i two = LoadBoth(a + 8 * c, b + 8 * c);
+      const __m256i paired = _mm256_unpacklo_epi16(two, _mm256_srli_si256(two, 8));
+      const __m256i w = LoadBoth(weights + 8 * c, weights + kStride + 8 * c);
+      total = _mm256_add_epi32(total, _mm256_madd_epi16(paired, w));
+    }
+    total = _mm256_srli_epi32(total, 16);
+    const __m128i words =
+        _mm_packs_epi32(_mm256_castsi256_si128(total), _mm256_extracti128_si256(total, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(words, words));
+  }
+  if (i < count) ShrinkAcrossInPairs<Pairs>(sums, left, columnFirst + i, weights, 1, pixels);
+}
+
+bool ProcessorHasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
 // One target row: pixel i of `pixels` is the weighted average of the columns of `sums` (four
 // channels each, kSumOffset added) that target column firstColumn + i covers.
 void ShrinkAcross(const std::uint16_t* sums, int left, const ShrinkShares& shares,
@@ -227,6 +272,16 @@ void ShrinkAcross(const std::uint16_t* sums, int left, const ShrinkShares& share
 #if defined(__SSE2__)
   // The vector unit's way, for every column width a window of half the screen's size or more has.
   const std::int16_t* pairs = shares.pairWeights.data() + firstColumn * widest * 4;
+#if defined(FARHAVEN_SHRINK_AVX2)
+  if (ProcessorHasAvx2()) {
+    switch (widest) {
+      case 2: ShrinkAcrossInPairsAvx2<1>(sums, left, columnFirst, pairs, count, pixels); return;
+      case 4: ShrinkAcrossInPairsAvx2<2>(sums, left, columnFirst, pairs, count, pixels); return;
+      case 6: ShrinkAcrossInPairsAvx2<3>(sums, left, columnFirst, pairs, count, pixels); return;
+      default: break;
+    }
+  }
+#endif
   switch (widest) {
     case 2: ShrinkAcrossInPairs<1>(sums, left, columnFirst, pairs, count, pixels); return;
     case 4: ShrinkAcrossInPairs<2>(sums, left, columnFirst, pairs, count, pixels); return;
@@ -279,6 +334,21 @@ void AddWeighted(std::uint16_t* __restrict to, const std::uint8_t* __restrict fr
   for (; k < n; ++k) to[k] = static_cast<std::uint16_t>(start(to[k]) + w * from[k]);
 }
 
+#if defined(FARHAVEN_SHRINK_AVX2)
+// The same, compiled for AVX2: a block in one instruction of each kind.
+template <class Start>
+__attribute__((target("avx2"))) void AddWeightedAvx2(std::uint16_t* __restrict to,
+                                                     const std::uint8_t* __restrict from,
+                                                     std::uint16_t w, std::size_t n, Start start) {
+  constexpr std::size_t kBlock = 16;
+  std::size_t k = 0;
+  for (; k + kBlock <= n; k += kBlock)
+    for (std::size_t b = 0; b < kBlock; ++b)
+      to[k + b] = static_cast<std::uint16_t>(start(to[k + b]) + w * from[k + b]);
+  for (; k < n; ++k) to[k] = static_cast<std::uint16_t>(start(to[k]) + w * from[k]);
+}
+#endif
+
 }  // namespace
 
 void DrawShrunk(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part) {
@@ -321,10 +391,18 @@ void DrawShrunk(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part)
       if (w == 0) continue;
       const std::uint8_t* line =
           src + (firstLine + static_cast<int>(r - shares.rowStart[row])) * source->pitch + left * 4;
-      if (started)
-        AddWeighted(sum, line, w, count, [](std::uint16_t s) { return s; });
-      else
-        AddWeighted(sum, line, w, count, [](std::uint16_t) { return kSumOffset; });
+      const auto same = [](std::uint16_t s) { return s; };
+      const auto fresh = [](std::uint16_t) { return kSumOffset; };
+#if defined(FARHAVEN_SHRINK_AVX2)
+      if (ProcessorHasAvx2()) {
+        if (started) AddWeightedAvx2(sum, line, w, count, same);
+        else AddWeightedAvx2(sum, line, w, count, fresh);
+        started = true;
+        continue;
+      }
+#endif
+      if (started) AddWeighted(sum, line, w, count, same);
+      else AddWeighted(sum, line, w, count, fresh);
       started = true;
     }
     ShrinkAcross(sum, left, shares, firstColumn, part.w,
