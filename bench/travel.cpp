@@ -1,7 +1,8 @@
 // The travel screen's cost on the software renderer: the whole 1280 x 720 screen drawn afresh with
 // the travel screen and the trade window beside it (budget 4 ms), and one day of a flight, the
 // daily turn and the day's encounter roll with the flight window counting down over the travel
-// screen and the changed area drawn again (budget 5 ms).
+// screen and the changed area drawn again (budget 5 ms); and the whole screen drawn and shown in a
+// window of 1000 x 600, 1280 x 720 and 1920 x 1080 (budget 2.5 ms).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -100,6 +101,34 @@ void BM_TravelScreenFullRedraw(benchmark::State& state) {
   state.counters["budget_ms"] = 4;
 }
 BENCHMARK(BM_TravelScreenFullRedraw)->Unit(benchmark::kMillisecond);
+
+// The same screen drawn afresh and shown in a window of each common size: smaller than the screen
+// (each window pixel the average of what it covers), the screen's own size, and full screen on
+// most desktops (pixels repeated). The window is the dummy video driver's, whose surface has the
+// same pixel format as an X11 window's; what the desktop does with the picture afterwards is not
+// counted.
+void BM_TravelScreenWholeRedrawInWindow(benchmark::State& state) {
+  TravelScreenShown shown;
+  platform::App().SetPresenting(true);
+  platform::App().Invalidate();
+  platform::App().ProcessMessages();  // opens the window
+  if (!platform::App().ResizeWindow(int(state.range(0)), int(state.range(1)))) {
+    state.SkipWithError("no window under the dummy video driver");
+    return;
+  }
+  platform::App().ProcessMessages();
+  for (auto _ : state) {
+    platform::App().Invalidate();
+    platform::App().ProcessMessages();
+  }
+  platform::App().SetPresenting(false);
+  state.counters["budget_ms"] = 2.5;
+}
+BENCHMARK(BM_TravelScreenWholeRedrawInWindow)
+    ->Args({1000, 600})
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond);
 
 // The same, with every component of both windows rewritten from the game state first, as after a
 // load or a jump.

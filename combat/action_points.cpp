@@ -21,7 +21,7 @@ bool PayActionPoints(Side side, std::int32_t cost, CombatUi& ui) {
   ship[ship::kActionPoints] -= cost;
   if (side == Side::Enemy) {
     ship[ship::kAwaitingMessage] = 1;
-    ui.StartEnemyMessageTimer();
+    ui.StartEnemyTurnTimer();
   }
   return true;
 }

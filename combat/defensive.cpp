@@ -71,7 +71,7 @@ void Recharge(Side side, CombatUi& ui) {
     if (ship[ship::kRechargeUsed] != 0 || ship[ship::kActionPoints] < 1) return;
     // Nothing is paid, but the enemy waits for its message as after any payment.
     ship[ship::kAwaitingMessage] = 1;
-    ui.StartEnemyMessageTimer();
+    ui.StartEnemyTurnTimer();
   }
   // The points are set, not added: a ship with more left loses some.
   ship[ship::kActionPoints] = ModifierActive(side, kDoubleSpeed) ? 7 : 5;

@@ -36,6 +36,7 @@ std::vector<std::string> RecordingUi::Lines(std::string_view prefix) const {
 
 void RecordingUi::ShowMessage(Side side, std::string_view topic, std::string_view text) {
   transcript.push_back((side == Side::Player ? "player: " : "enemy: ") + Join(topic, text));
+  Box(side).Add(topic, text);
 }
 
 void RecordingUi::ShowPopup(CombatPopup kind, std::string_view topic, std::string_view text,
@@ -66,6 +67,11 @@ void RecordingUi::Refresh(Display what) {
   if ((what == Display::ActionPointBar || what == Display::Everything) &&
       state::PlayerShip[ship::kActionPoints] > 8)
     ++actionPointsAboveCap;
+}
+
+void RecordingUi::ResetScreen() {
+  closed = false;
+  for (MessageBox& box : messageBoxes) box.Clear();
 }
 
 void RecordingUi::Close() {

@@ -14,6 +14,7 @@
 
 #include "audio/sound.h"
 #include "combat/combat_ui.h"
+#include "combat/message_box.h"
 
 namespace combat {
 
@@ -32,7 +33,10 @@ class RecordingUi : public CombatUi {
   int boardingOpened = 0;
   int silverStars = 0;
   int goldStars = 0;
-  int enemyTimerStarts = 0;
+  int enemyTurnTimerStarts = 0;
+  // The two message boxes, as the screen shows them: a message joins its side's box when the
+  // transcript writes it down; MessageTimeUp(side) is the side's message timer running out.
+  std::array<MessageBox, 2> messageBoxes;
   bool endTurnEnabled = true;
   std::array<int, 7> refreshes{};  // by Display
   // Action points found above 8 right after an action-point redraw (must stay 0).
@@ -41,6 +45,8 @@ class RecordingUi : public CombatUi {
   // Lines of the transcript that start with `prefix`.
   std::vector<std::string> Lines(std::string_view prefix) const;
   int Refreshes(Display what) const { return refreshes[static_cast<int>(what)]; }
+  MessageBox& Box(Side side) { return messageBoxes[side == Side::Player ? 0 : 1]; }
+  void MessageTimeUp(Side side) { Box(side).TimeUp(); }
 
   void ShowMessage(Side side, std::string_view topic, std::string_view text) override;
   void ShowPopup(CombatPopup kind, std::string_view topic, std::string_view text,
@@ -55,10 +61,10 @@ class RecordingUi : public CombatUi {
   void Refresh(Display what) override;
   // Animations leave no line: the transcript holds what the player reads and answers.
   void Animate(Side side, Animation animation) override { (void)side, (void)animation; }
-  void StartEnemyMessageTimer() override { ++enemyTimerStarts; }
+  void StartEnemyTurnTimer() override { ++enemyTurnTimerStarts; }
   void SetEndTurnEnabled(bool enabled) override { endTurnEnabled = enabled; }
-  // The screen outlives its fights: a new fight's set-up opens it again.
-  void ResetScreen() override { closed = false; }
+  // The screen outlives its fights: a new fight's set-up opens it again, with empty message boxes.
+  void ResetScreen() override;
   void Close() override;
   bool IsClosed() const override { return closed; }
   void OpenBoarding() override;

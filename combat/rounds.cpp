@@ -341,7 +341,7 @@ void RunEnemyCombatAI(CombatUi& ui) {
   if (state::EnemyShip[ship::kAwaitingMessage] == 0 && !ui.IsClosed()) StartNewCombatRound(ui);
 }
 
-void EnemyMessageTimerTick(CombatUi& ui) {
+void EnemyTurnTimerTick(CombatUi& ui) {
   if (state::EnemyShip[ship::kAwaitingMessage] != 1) return;
   state::EnemyShip[ship::kAwaitingMessage] = 0;
   RunEnemyCombatAI(ui);

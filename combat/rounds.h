@@ -26,10 +26,10 @@ void EndPlayerTurn(CombatUi& ui);
 // escape has closed the screen, the next round starts.
 void RunEnemyCombatAI(CombatUi& ui);
 
-// The enemy message timer's tick: when an enemy action was waiting (ship::kAwaitingMessage of
+// The enemy turn timer's tick: when an enemy action was waiting (ship::kAwaitingMessage of
 // EnemyShip), clears the flag and lets the enemy take its next step. The combat screen's timer
 // calls it; headless, a driver calls it while the flag is set.
-void EnemyMessageTimerTick(CombatUi& ui);
+void EnemyTurnTimerTick(CombatUi& ui);
 
 // The round start, in its fixed order: action points, the player's modifiers, the ship's special,
 // the enemy's modifiers, missile reloads, missile impacts (the player's first), reinforcements in

@@ -61,7 +61,7 @@ class SimulatorUi : public CombatUi {
     (void)topic, (void)text, (void)picture;
     return false;
   }
-  void StartEnemyMessageTimer() override {}
+  void StartEnemyTurnTimer() override {}
   void SetEndTurnEnabled(bool enabled) override { (void)enabled; }
   void OpenBoarding() override {}
   void AwardSilverStar() override {}

@@ -134,6 +134,7 @@ Application& Application::Instance() {
 Application::Application() : clock_(&TheSystemClock()) {}
 
 Application::~Application() {
+  if (screenAsRgb_) SDL_FreeSurface(screenAsRgb_);
   if (screen_) SDL_FreeSurface(screen_);
   std::free(screenPixels_);
 }
@@ -926,6 +927,20 @@ bool Application::SaveScreenshot(const std::string& path, Form* form) {
   return WritePng(RenderScreen(), path);
 }
 
+SDL_Surface* Application::ScreenInFormatOf(SDL_Surface* window) {
+  const Uint32 format = window->format->format;
+  if (format == screen_->format->format || format != SDL_PIXELFORMAT_RGB888) return screen_;
+  // The screen's pixels read as the window surface's 32-bit RGB: the same bytes, the alpha byte
+  // (always opaque) left out.
+  if (!screenAsRgb_) {
+    screenAsRgb_ = SDL_CreateRGBSurfaceWithFormatFrom(screenPixels_, kScreenWidth, kScreenHeight, 32,
+                                                      kScreenWidth * 4, SDL_PIXELFORMAT_RGB888);
+    if (!screenAsRgb_) return screen_;
+    SDL_SetSurfaceBlendMode(screenAsRgb_, SDL_BLENDMODE_NONE);
+  }
+  return screenAsRgb_;
+}
+
 void Application::Present() {
   Rect area = dirtyArea_;
   dirty_ = false;
@@ -957,7 +972,7 @@ void Application::Present() {
   const int w = std::max(1, int(kScreenWidth * scale)), h = std::max(1, int(kScreenHeight * scale));
   SDL_Rect dst{(out->w - w) / 2, (out->h - h) / 2, w, h};
   // A window smaller than the screen shows each pixel as the average of what it covers; a larger
-  // one repeats pixels, which keeps every stroke.
+  // one repeats pixels, which keeps every stroke; one of the screen's own size gets a plain copy.
   const bool shrunk = w < kScreenWidth || h < kScreenHeight;
   const Rect frame{dst.x, dst.y, dst.w, dst.h};
   const bool sameFrame = frame_.x == dst.x && frame_.y == dst.y && frame_.w == dst.w &&
@@ -970,8 +985,12 @@ void Application::Present() {
     // Black bars where the window's shape differs from the picture's; none when it covers all.
     if (dst.w != out->w || dst.h != out->h)
       SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
-    if (shrunk) DrawShrunk(screen_, out, frame, frame);
-    else SDL_BlitScaled(screen_, nullptr, out, &dst);
+    if (shrunk)
+      DrawShrunk(screen_, out, frame, frame);
+    else if (w == kScreenWidth && h == kScreenHeight)
+      SDL_BlitSurface(ScreenInFormatOf(out), nullptr, out, &dst);
+    else
+      DrawEnlarged(screen_, out, frame, frame);
     SDL_UpdateWindowSurface(window_);
     return;
   }
@@ -983,8 +1002,15 @@ void Application::Present() {
   SDL_Rect src{area.x, area.y, area.w, area.h};
   SDL_Rect part{x1, y1, x2 - x1, y2 - y1};
   if (part.w <= 0 || part.h <= 0) return;
-  if (shrunk) DrawShrunk(screen_, out, frame, Rect{part.x, part.y, part.w, part.h});
-  else SDL_BlitScaled(screen_, &src, out, &part);
+  const Rect changed{part.x, part.y, part.w, part.h};
+  if (shrunk) {
+    DrawShrunk(screen_, out, frame, changed);
+  } else if (w == kScreenWidth && h == kScreenHeight) {
+    SDL_Rect to = part;
+    SDL_BlitSurface(ScreenInFormatOf(out), &src, out, &to);
+  } else {
+    DrawEnlarged(screen_, out, frame, changed);
+  }
   SDL_UpdateWindowSurfaceRects(window_, &part, 1);
 }
 

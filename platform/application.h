@@ -265,6 +265,11 @@ class Application {
   SDL_Window* window_ = nullptr;
   SDL_Surface* screen_ = nullptr;
   void* screenPixels_ = nullptr;  // screen_'s pixels, which the surface does not own
+  // The same pixels as a surface of the format of most windows' surfaces (32-bit RGB), made when
+  // the window's surface first has it: copying a surface into one of its own format is a plain
+  // copy or stretch, into another a conversion of every pixel several times slower.
+  SDL_Surface* screenAsRgb_ = nullptr;
+  SDL_Surface* ScreenInFormatOf(SDL_Surface* window);
   bool fullscreen_ = false;
   // The window's place and size before it went full screen, and whether it covers the desktop
   // itself (no window manager) instead of being full screen.

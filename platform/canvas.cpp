@@ -4,11 +4,22 @@
 
 #include <SDL.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+// On x86-64 the shrink also has a way for processors with AVX2 (most of those in use), chosen
+// when the program runs, so that the build itself asks nothing beyond the baseline.
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define FARHAVEN_SHRINK_AVX2 1
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -120,46 +131,238 @@ Span SpanOf(int i, int from, int to) {
   return span;
 }
 
-// to[k] += w * from[k] for k < n, in blocks of a fixed length that the compiler turns into vector
-// instructions, then the rest one by one.
+// The shares of every row and column of a frame of one size, worked out once for that size: a
+// window keeps its size for many frames, and working them out again cost as much as the drawing.
+struct ShrinkShares {
+  int sourceW = 0, sourceH = 0, frameW = 0, frameH = 0;
+  // Each target row's source rows, from rowFirst[j], with weights rowWeights[rowStart[j]] up to
+  // rowWeights[rowStart[j + 1]].
+  std::vector<int> rowFirst;
+  std::vector<std::size_t> rowStart;
+  std::vector<std::uint32_t> rowWeights;
+  // Each target column's source columns, every column padded with zero weights to the widest
+  // (rounded up to an even number, so that they go in pairs): the first of them at
+  // columnFirst[i], its weights columnWeights[i * widest] on.
+  std::size_t widest = 2;
+  std::vector<int> columnFirst;
+  std::vector<std::uint32_t> columnWeights;
+
+  ShrinkShares(int sw, int sh, int fw, int fh) : sourceW(sw), sourceH(sh), frameW(fw), frameH(fh) {
+    rowStart.push_back(0);
+    for (int j = 0; j < fh; ++j) {
+      const Span span = SpanOf(j, sh, fh);
+      rowFirst.push_back(span.first);
+      rowWeights.insert(rowWeights.end(), span.weights.begin(), span.weights.end());
+      rowStart.push_back(rowWeights.size());
+    }
+    std::vector<Span> columns;
+    for (int i = 0; i < fw; ++i) {
+      columns.push_back(SpanOf(i, sw, fw));
+      widest = std::max(widest, columns.back().weights.size());
+    }
+    widest += widest % 2;
+    const int right = std::min(sw, columns.back().first + static_cast<int>(widest));
+    columnWeights.assign(columns.size() * widest, 0);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const Span& span = columns[i];
+      // A padded column near the right edge starts further left, so that it reads no further.
+      const int first = std::min(span.first, right - static_cast<int>(widest));
+      columnFirst.push_back(first);
+      for (std::size_t c = 0; c < span.weights.size(); ++c)
+        columnWeights[i * widest + static_cast<std::size_t>(span.first - first) + c] = span.weights[c];
+    }
+    // The same weights in pairs, each pair repeated for the four channels: w0 w1 w0 w1 w0 w1 w0 w1.
+    pairWeights.reserve(columnWeights.size() * 4);
+    for (std::size_t k = 0; k < columnWeights.size(); k += 2)
+      for (int channel = 0; channel < 4; ++channel) {
+        pairWeights.push_back(static_cast<std::int16_t>(columnWeights[k]));
+        pairWeights.push_back(static_cast<std::int16_t>(columnWeights[k + 1]));
+      }
+  }
+  std::vector<std::int16_t> pairWeights;
+};
+
+// Each column's sums start at kSumOffset, so that a sum s (at most 255 x 256) stands in 16 bits as
+// s - 32768 read as a signed number: the form the processor's paired multiply-add takes.
+constexpr std::uint16_t kSumOffset = 0x8000;
+
+#if defined(__SSE2__)
+// The weighted sum of `Pairs` pairs of columns from `from`, all four channels: the two columns'
+// sums interleaved (b0 b1 g0 g1 ...) and multiplied by their weights in pairs give each channel's
+// share of both in a 32-bit lane. The weights add up to 256, so the offset takes away the sums'
+// 32768 x 256; 32768 more rounds. Each lane then holds its channel's average in 65536ths.
+template <int Pairs>
+__m128i ShrunkPixel(const std::uint16_t* from, const std::int16_t* weights) {
+  __m128i total = _mm_set1_epi32(32768 * 256 + 32768);
+  for (int c = 0; c < Pairs; ++c, from += 8, weights += 8) {
+    const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i paired = _mm_unpacklo_epi16(two, _mm_srli_si128(two, 8));
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights));
+    total = _mm_add_epi32(total, _mm_madd_epi16(paired, w));
+  }
+  return _mm_srli_epi32(total, 16);
+}
+
+// ShrinkAcross for columns of `Pairs` pairs, two target pixels at a time.
+template <int Pairs>
+void ShrinkAcrossInPairs(const std::uint16_t* sums, int left, const int* columnFirst,
+                         const std::int16_t* weights, int count, std::uint8_t* pixels) {
+  constexpr int kStride = Pairs * 8;
+  int i = 0;
+  for (; i + 2 <= count; i += 2, pixels += 8, weights += 2 * kStride) {
+    const __m128i a = ShrunkPixel<Pairs>(sums + (columnFirst[i] - left) * 4, weights);
+    const __m128i b = ShrunkPixel<Pairs>(sums + (columnFirst[i + 1] - left) * 4, weights + kStride);
+    const __m128i words = _mm_packs_epi32(a, b);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(words, words));
+  }
+  if (i < count) {
+    const __m128i a = ShrunkPixel<Pairs>(sums + (columnFirst[i] - left) * 4, weights);
+    const __m128i words = _mm_packs_epi32(a, a);
+    const std::int32_t pixel = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
+    std::memcpy(pixels, &pixel, sizeof pixel);
+  }
+}
+#endif
+
+#if defined(FARHAVEN_SHRINK_AVX2)
+// Sixteen bytes from `low` and sixteen from `high` in one register.
+__attribute__((target("avx2"))) inline __m256i LoadBoth(const void* low, const void* high) {
+  return _mm256_inserti128_si256(
+      _mm256_castsi128_si256(_mm_loadu_si128(static_cast<const __m128i*>(low))),
+      _mm_loadu_si128(static_cast<const __m128i*>(high)), 1);
+}
+
+// ShrinkAcrossInPairs with twice the width: two target pixels side by side in one register.
+template <int Pairs>
+__attribute__((target("avx2"))) void ShrinkAcrossInPairsAvx2(
+    const std::uint16_t* sums, int left, const int* columnFirst, const std::int16_t* weights,
+    int count, std::uint8_t* pixels) {
+  constexpr int kStride = Pairs * 8;
+  int i = 0;
+  for (; i + 2 <= count; i += 2, pixels += 8, weights += 2 * kStride) {
+    const std::uint16_t* a = sums + (columnFirst[i] - left) * 4;
+    const std::uint16_t* b = sums + (columnFirst[i + 1] - left) * 4;
+    __m256i total = _mm256_set1_epi32(32768 * 256 + 32768);
+    for (int c = 0; c < Pairs; ++c) {
+      const __m256i two = LoadBoth(a + 8 * c, b + 8 * c);
+      const __m256i paired = _mm256_unpacklo_epi16(two, _mm256_srli_si256(two, 8));
+      const __m256i w = LoadBoth(weights + 8 * c, weights + kStride + 8 * c);
+      total = _mm256_add_epi32(total, _mm256_madd_epi16(paired, w));
+    }
+    total = _mm256_srli_epi32(total, 16);
+    const __m128i words =
+        _mm_packs_epi32(_mm256_castsi256_si128(total), _mm256_extracti128_si256(total, 1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(pixels), _mm_packus_epi16(words, words));
+  }
+  if (i < count) ShrinkAcrossInPairs<Pairs>(sums, left, columnFirst + i, weights, 1, pixels);
+}
+
+bool ProcessorHasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#endif
+
+// One target row: pixel i of `pixels` is the weighted average of the columns of `sums` (four
+// channels each, kSumOffset added) that target column firstColumn + i covers.
+void ShrinkAcross(const std::uint16_t* sums, int left, const ShrinkShares& shares,
+                  std::size_t firstColumn, int count, std::uint8_t* pixels) {
+  const std::size_t widest = shares.widest;
+  const int* columnFirst = shares.columnFirst.data() + firstColumn;
+#if defined(__SSE2__)
+  // The vector unit's way, for every column width a window of half the screen's size or more has.
+  const std::int16_t* pairs = shares.pairWeights.data() + firstColumn * widest * 4;
+#if defined(FARHAVEN_SHRINK_AVX2)
+  if (ProcessorHasAvx2()) {
+    switch (widest) {
+      case 2: ShrinkAcrossInPairsAvx2<1>(sums, left, columnFirst, pairs, count, pixels); return;
+      case 4: ShrinkAcrossInPairsAvx2<2>(sums, left, columnFirst, pairs, count, pixels); return;
+      case 6: ShrinkAcrossInPairsAvx2<3>(sums, left, columnFirst, pairs, count, pixels); return;
+      default: break;
+    }
+  }
+#endif
+  switch (widest) {
+    case 2: ShrinkAcrossInPairs<1>(sums, left, columnFirst, pairs, count, pixels); return;
+    case 4: ShrinkAcrossInPairs<2>(sums, left, columnFirst, pairs, count, pixels); return;
+    case 6: ShrinkAcrossInPairs<3>(sums, left, columnFirst, pairs, count, pixels); return;
+    default: break;
+  }
+#endif
+  const std::uint32_t* weights = shares.columnWeights.data() + firstColumn * widest;
+  for (int i = 0; i < count; ++i, pixels += 4) {
+    const std::uint16_t* from = sums + (columnFirst[i] - left) * 4;
+    // The four channels' sums of one column as two 64-bit words of two 32-bit lanes each
+    // (channels 0 and 2, 1 and 3, read in the machine's little-endian order): a lane holds at
+    // most 255 x 256 x 256.
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t kLanes = 0x0000ffff0000ffffULL, kHalf = 0x0000800000008000ULL;
+    constexpr std::uint64_t kOffsets = 0x8000800080008000ULL;
+    std::uint64_t even = kHalf, odd = kHalf;
+    for (std::size_t c = 0; c < widest; ++c, from += 4, ++weights) {
+      std::uint64_t four = 0;
+      std::memcpy(&four, from, sizeof four);
+      four ^= kOffsets;
+      even += *weights * (four & kLanes);
+      odd += *weights * ((four >> 16) & kLanes);
+    }
+    pixels[0] = static_cast<std::uint8_t>(even >> 16);
+    pixels[1] = static_cast<std::uint8_t>(odd >> 16);
+    pixels[2] = static_cast<std::uint8_t>(even >> 48);
+    pixels[3] = static_cast<std::uint8_t>(odd >> 48);
+  }
+}
+
+// The shares of the last size drawn. One thread draws.
+const ShrinkShares& SharesFor(int sw, int sh, int fw, int fh) {
+  static std::optional<ShrinkShares> last;
+  if (!last || last->sourceW != sw || last->sourceH != sh || last->frameW != fw || last->frameH != fh)
+    last.emplace(sw, sh, fw, fh);
+  return *last;
+}
+
+// to[k] = start[k] + w * from[k] for k < n, in blocks of a fixed length that the compiler turns
+// into vector instructions, then the rest one by one; start is either `to` itself or one value.
+template <class Start>
 void AddWeighted(std::uint16_t* __restrict to, const std::uint8_t* __restrict from, std::uint16_t w,
-                 std::size_t n) {
+                 std::size_t n, Start start) {
   constexpr std::size_t kBlock = 16;
   std::size_t k = 0;
   for (; k + kBlock <= n; k += kBlock)
     for (std::size_t b = 0; b < kBlock; ++b)
-      to[k + b] = static_cast<std::uint16_t>(to[k + b] + w * from[k + b]);
-  for (; k < n; ++k) to[k] = static_cast<std::uint16_t>(to[k] + w * from[k]);
+      to[k + b] = static_cast<std::uint16_t>(start(to[k + b]) + w * from[k + b]);
+  for (; k < n; ++k) to[k] = static_cast<std::uint16_t>(start(to[k]) + w * from[k]);
 }
+
+#if defined(FARHAVEN_SHRINK_AVX2)
+// The same, compiled for AVX2: a block in one instruction of each kind.
+template <class Start>
+__attribute__((target("avx2"))) void AddWeightedAvx2(std::uint16_t* __restrict to,
+                                                     const std::uint8_t* __restrict from,
+                                                     std::uint16_t w, std::size_t n, Start start) {
+  constexpr std::size_t kBlock = 16;
+  std::size_t k = 0;
+  for (; k + kBlock <= n; k += kBlock)
+    for (std::size_t b = 0; b < kBlock; ++b)
+      to[k + b] = static_cast<std::uint16_t>(start(to[k + b]) + w * from[k + b]);
+  for (; k < n; ++k) to[k] = static_cast<std::uint16_t>(start(to[k]) + w * from[k]);
+}
+#endif
 
 }  // namespace
 
 void DrawShrunk(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part) {
   part = Intersection(part, Intersection(frame, Rect{0, 0, target->w, target->h}));
   if (part.w <= 0 || part.h <= 0 || frame.w > source->w || frame.h > source->h) return;
-  std::vector<Span> rows;
-  for (int y = part.y; y < part.y + part.h; ++y) rows.push_back(SpanOf(y - frame.y, source->h, frame.h));
-  // The columns' shares, laid out flat, every column padded with zero weights to the widest.
-  std::vector<Span> columnSpans;
-  std::size_t widest = 1;
-  for (int x = part.x; x < part.x + part.w; ++x) {
-    columnSpans.push_back(SpanOf(x - frame.x, source->w, frame.w));
-    widest = std::max(widest, columnSpans.back().weights.size());
-  }
-  const int right = std::min(source->w, columnSpans.back().first + static_cast<int>(widest));
-  const int left = std::max(0, std::min(columnSpans.front().first, right - static_cast<int>(widest)));
-  std::vector<int> columnFirst;
-  std::vector<std::uint32_t> columnWeights(columnSpans.size() * widest, 0);
-  for (std::size_t i = 0; i < columnSpans.size(); ++i) {
-    const Span& span = columnSpans[i];
-    // A padded column near the right edge starts further left, so that it reads no further.
-    const int first = std::min(span.first, right - static_cast<int>(widest));
-    columnFirst.push_back((first - left) * 4);
-    for (std::size_t c = 0; c < span.weights.size(); ++c)
-      columnWeights[i * widest + static_cast<std::size_t>(span.first - first) + c] = span.weights[c];
-  }
-  // Each row of the source columns the part reads, first summed down its rows' shares (at most
-  // 255 x 256, so 16 bits hold it).
+  const ShrinkShares& shares = SharesFor(source->w, source->h, frame.w, frame.h);
+  const std::size_t widest = shares.widest;
+  // The source columns the part's target columns read.
+  const auto firstColumn = static_cast<std::size_t>(part.x - frame.x);
+  const int left = shares.columnFirst[firstColumn];
+  const int right = shares.columnFirst[firstColumn + static_cast<std::size_t>(part.w) - 1] +
+                    static_cast<int>(widest);
+  // Each row of those source columns, first summed down its rows' shares (at most 255 x 256, so 16
+  // bits hold it; kSumOffset added).
   std::vector<std::uint16_t> sums(static_cast<std::size_t>(right - left) * 4);
   // The target's own format takes the pixels straight when it is 32-bit ARGB or RGB (the alpha
   // byte ignored); any other goes through a part-sized surface that SDL converts.
@@ -180,36 +383,30 @@ void DrawShrunk(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part)
   std::uint16_t* const sum = sums.data();
   const std::size_t count = sums.size();
   for (int j = 0; j < part.h; ++j) {
-    const Span& row = rows[static_cast<std::size_t>(j)];
-    std::fill(sums.begin(), sums.end(), std::uint16_t{0});
-    for (std::size_t r = 0; r < row.weights.size(); ++r) {
-      const std::uint8_t* line = src + (row.first + static_cast<int>(r)) * source->pitch + left * 4;
-      const auto w = static_cast<std::uint16_t>(row.weights[r]);
+    const auto row = static_cast<std::size_t>(part.y + j - frame.y);
+    const int firstLine = shares.rowFirst[row];
+    bool started = false;  // the first row's shares replace the last target row's sums
+    for (std::size_t r = shares.rowStart[row]; r < shares.rowStart[row + 1]; ++r) {
+      const auto w = static_cast<std::uint16_t>(shares.rowWeights[r]);
       if (w == 0) continue;
-      AddWeighted(sum, line, w, count);
-    }
-    std::uint8_t* pixel = dst + (part.y + j - oy) * out->pitch + (part.x - ox) * 4;
-    const std::uint32_t* weights = columnWeights.data();
-    for (int i = 0; i < part.w; ++i, pixel += 4, weights += widest) {
-      const std::uint16_t* from = sum + columnFirst[static_cast<std::size_t>(i)];
-      // The four channels' sums of one column as two 64-bit words of two 32-bit lanes each
-      // (channels 0 and 2, 1 and 3, read in the machine's little-endian order): a lane holds at
-      // most 255 x 256 x 256.
-      static_assert(std::endian::native == std::endian::little);
-      constexpr std::uint64_t kLanes = 0x0000ffff0000ffffULL, kHalf = 0x0000800000008000ULL;
-      std::uint64_t even = kHalf, odd = kHalf;
-      for (std::size_t c = 0; c < widest; ++c, from += 4) {
-        std::uint64_t four = 0;
-        std::memcpy(&four, from, sizeof four);
-        const std::uint64_t w = weights[c];
-        even += w * (four & kLanes);
-        odd += w * ((four >> 16) & kLanes);
+      const std::uint8_t* line =
+          src + (firstLine + static_cast<int>(r - shares.rowStart[row])) * source->pitch + left * 4;
+      const auto same = [](std::uint16_t s) { return s; };
+      const auto fresh = [](std::uint16_t) { return kSumOffset; };
+#if defined(FARHAVEN_SHRINK_AVX2)
+      if (ProcessorHasAvx2()) {
+        if (started) AddWeightedAvx2(sum, line, w, count, same);
+        else AddWeightedAvx2(sum, line, w, count, fresh);
+        started = true;
+        continue;
       }
-      pixel[0] = static_cast<std::uint8_t>(even >> 16);
-      pixel[1] = static_cast<std::uint8_t>(odd >> 16);
-      pixel[2] = static_cast<std::uint8_t>(even >> 48);
-      pixel[3] = static_cast<std::uint8_t>(odd >> 48);
+#endif
+      if (started) AddWeighted(sum, line, w, count, same);
+      else AddWeighted(sum, line, w, count, fresh);
+      started = true;
     }
+    ShrinkAcross(sum, left, shares, firstColumn, part.w,
+                 dst + (part.y + j - oy) * out->pitch + (part.x - ox) * 4);
   }
   SDL_UnlockSurface(out);
   SDL_UnlockSurface(source);
@@ -219,6 +416,56 @@ void DrawShrunk(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part)
     SDL_BlitSurface(out, nullptr, target, &to);
     SDL_FreeSurface(out);
   }
+}
+
+void DrawEnlarged(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part) {
+  part = Intersection(part, Intersection(frame, Rect{0, 0, target->w, target->h}));
+  if (part.w <= 0 || part.h <= 0 || frame.w < source->w || frame.h < source->h) return;
+  // The target's own format takes the pixels straight when it is 32-bit ARGB or RGB (the alpha
+  // byte ignored); any other goes through SDL's stretch, clipped to the part.
+  const Uint32 format = target->format->format;
+  if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) ||
+      source->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Rect clip{part.x, part.y, part.w, part.h}, to{frame.x, frame.y, frame.w, frame.h};
+    SDL_SetClipRect(target, &clip);
+    SDL_BlitScaled(source, nullptr, target, &to);
+    SDL_SetClipRect(target, nullptr);
+    return;
+  }
+  // The source column of each target column of the frame, worked out once per size.
+  static std::vector<int> columns;
+  static int columnsFrom = 0;
+  if (columnsFrom != source->w || columns.size() != static_cast<std::size_t>(frame.w)) {
+    columns.resize(static_cast<std::size_t>(frame.w));
+    for (int x = 0; x < frame.w; ++x)
+      columns[static_cast<std::size_t>(x)] =
+          static_cast<int>(std::int64_t{x} * source->w / frame.w);
+    columnsFrom = source->w;
+  }
+  SDL_LockSurface(source);
+  SDL_LockSurface(target);
+  const auto* src = static_cast<const std::uint8_t*>(source->pixels);
+  auto* dst = static_cast<std::uint8_t*>(target->pixels);
+  const int* column = columns.data() + (part.x - frame.x);
+  const std::size_t rowBytes = static_cast<std::size_t>(part.w) * 4;
+  int lastLine = -1;
+  for (int y = part.y; y < part.y + part.h; ++y) {
+    const int line = static_cast<int>(std::int64_t{y - frame.y} * source->h / frame.h);
+    std::uint8_t* to = dst + y * target->pitch + part.x * 4;
+    if (line == lastLine) {
+      std::memcpy(to, to - target->pitch, rowBytes);
+      continue;
+    }
+    lastLine = line;
+    const std::uint8_t* from = src + line * source->pitch;
+    if (frame.w == source->w) {
+      std::memcpy(to, from + column[0] * 4, rowBytes);
+      continue;
+    }
+    for (int i = 0; i < part.w; ++i) std::memcpy(to + i * 4, from + column[i] * 4, 4);
+  }
+  SDL_UnlockSurface(target);
+  SDL_UnlockSurface(source);
 }
 
 }  // namespace platform

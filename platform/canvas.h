@@ -42,6 +42,12 @@ class Canvas {
 // `frame` must be no larger than the source either way.
 void DrawShrunk(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part);
 
+// Draws the whole of `source` (32-bit ARGB) enlarged into the rectangle `frame` of `target`, at
+// least as large as the source either way, writing only the target's pixels inside `part`: each
+// target pixel (x, y) is the source pixel ((x - frame.x) * source width / frame.w, likewise down),
+// so a part drawn alone matches the whole. A target row that repeats the row above is copied.
+void DrawEnlarged(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part);
+
 // Text rendered with the font (Liberation faces stand in for the usual Windows ones). Returns a
 // new ARGB surface the caller frees with SDL_FreeSurface, or null for empty text or a missing
 // font. wrapWidth > 0 wraps words at that width; line breaks always break.

@@ -40,8 +40,8 @@ constexpr const char* kEndTurnPicture = "Screen_KLEIN_05.jpg";
 constexpr const char* kEndTurnLitPicture = "Screen_KLEINON_05.jpg";
 
 
-// Enabling a timer that already runs leaves its count alone: a second message within one interval
-// goes when the first interval ends.
+// Enabling a timer that already runs leaves its count alone: a second hit within one interval
+// ends with the first.
 void Enable(Timer& timer) {
   if (!timer.Enabled()) timer.SetEnabled(true);
 }
@@ -115,7 +115,7 @@ void ShipCombatUi::Animate(Side side, combat::Animation animation) {
   screen_.Animate(side, animation);
 }
 
-void ShipCombatUi::StartEnemyMessageTimer() { screen_.StartEnemyMessageTimer(); }
+void ShipCombatUi::StartEnemyTurnTimer() { screen_.StartEnemyTurnTimer(); }
 
 void ShipCombatUi::SetEndTurnEnabled(bool enabled) { screen_.SetEndTurnEnabled(enabled); }
 
@@ -189,6 +189,7 @@ ShipCombatScreen::ShipCombatScreen()
   Bind("OnCompatibilitySwitchClick", &ShipCombatScreen::OnCompatibilitySwitchClick);
   Bind("OnPlayerMessageTimer", &ShipCombatScreen::OnPlayerMessageTimer);
   Bind("OnEnemyMessageTimer", &ShipCombatScreen::OnEnemyMessageTimer);
+  Bind("OnEnemyTurnTimer", &ShipCombatScreen::OnEnemyTurnTimer);
   // Each picture timer puts its own ship's normal picture back, and takes away a shot that missed it.
   for (SideView* view : {&player_, &enemy_}) {
     const std::string side = view == &player_ ? "Player" : "Enemy";
@@ -298,6 +299,8 @@ void ShipCombatScreen::RunFight() {
 void ShipCombatScreen::ApplyTimerIntervals() {
   player_.messageTimer.SetInterval(state::TimerPlayerMessageInterval);
   enemy_.messageTimer.SetInterval(state::TimerEnemyMessageInterval);
+  // The enemy acts at the pace its messages are read.
+  enemyTurnTimer_.SetInterval(state::TimerEnemyMessageInterval);
   player_.gunFireTimer.SetInterval(state::PlayerFireGunImageTimerInterval);
   enemy_.gunFireTimer.SetInterval(state::EnemyFireGunImageTimerInterval);
   player_.shieldTimer.SetInterval(state::PlayerShieldTimerInterval);
@@ -305,6 +308,7 @@ void ShipCombatScreen::ApplyTimerIntervals() {
 }
 
 void ShipCombatScreen::StopTimers() {
+  enemyTurnTimer_.SetEnabled(false);
   for (SideView* view : {&player_, &enemy_}) {
     view->messageTimer.SetEnabled(false);
     view->gunFireTimer.SetEnabled(false);
@@ -431,16 +435,30 @@ void ShipCombatScreen::UpdateCompatibilityLabels() {
 // ---- Messages and animations ----
 
 void ShipCombatScreen::ShowMessage(Side side, std::string_view topic, std::string_view text) {
+  if (View(side).messages.Add(topic, text)) ShowFrontMessage(side);
+  // Each message is read out once, in the order the fight sent it, whether or not its box shows
+  // it yet.
+  if (state::CompatibilityMode == 1) unread_.push_back({std::string(topic), std::string(text)});
+}
+
+void ShipCombatScreen::ShowFrontMessage(Side side) {
   SideView& v = View(side);
-  v.messageTopic.SetCaption(topic);
-  v.messageText.SetCaption(text);
-  Enable(v.messageTimer);
+  const combat::MessageBox::Message* message = v.messages.Shown();
+  if (!message) {
+    v.messageTimer.SetEnabled(false);
+    v.messageTopic.Hide();
+    v.messageText.Hide();
+    v.messageShape.Hide();
+    return;
+  }
+  v.messageTopic.SetCaption(message->topic);
+  v.messageText.SetCaption(message->text);
   v.messageShape.Show();
   v.messageTopic.Show();
   v.messageText.Show();
-  // Each message is read out once, also one that a second message of its side replaces on the
-  // screen before its time is over.
-  if (state::CompatibilityMode == 1) unread_.push_back({std::string(topic), std::string(text)});
+  // A whole interval from now, also when the timer ran for the message before.
+  v.messageTimer.SetEnabled(false);
+  v.messageTimer.SetEnabled(true);
 }
 
 void ShipCombatScreen::ReadOutMessages() {
@@ -455,28 +473,29 @@ void ShipCombatScreen::ReadOutMessages() {
   readingOut_ = false;
 }
 
-void ShipCombatScreen::StartEnemyMessageTimer() { Enable(enemy_.messageTimer); }
+void ShipCombatScreen::StartEnemyTurnTimer() {
+  enemyTurnTimer_.SetEnabled(false);
+  enemyTurnTimer_.SetEnabled(true);
+}
 
-void ShipCombatScreen::HideMessage(Side side) {
-  SideView& v = View(side);
-  v.messageTimer.SetEnabled(false);
-  v.messageTopic.Hide();
-  v.messageText.Hide();
-  v.messageShape.Hide();
+void ShipCombatScreen::OnMessageTimer(Side side) {
+  View(side).messages.TimeUp();
+  ShowFrontMessage(side);
   ReadOutMessages();
 }
 
-void ShipCombatScreen::OnPlayerMessageTimer() { HideMessage(Side::Player); }
+void ShipCombatScreen::OnPlayerMessageTimer() { OnMessageTimer(Side::Player); }
 
-void ShipCombatScreen::OnEnemyMessageTimer() {
+void ShipCombatScreen::OnEnemyMessageTimer() { OnMessageTimer(Side::Enemy); }
+
+void ShipCombatScreen::OnEnemyTurnTimer() {
   // While the player reads a message, the enemy's next step waits for another interval.
-  if (readingOut_) {
-    enemy_.messageTimer.SetEnabled(true);
-    return;
-  }
-  HideMessage(Side::Enemy);
-  // The enemy takes its next step once its message has been shown for one interval.
-  if (!ui_.IsClosed()) combat::EnemyMessageTimerTick(ui_);
+  if (readingOut_) return;
+  enemyTurnTimer_.SetEnabled(false);
+  // The messages so far are read out before the enemy acts again.
+  ReadOutMessages();
+  // The enemy takes its next step one interval after its last action.
+  if (!ui_.IsClosed()) combat::EnemyTurnTimerTick(ui_);
 }
 
 void ShipCombatScreen::Animate(Side side, combat::Animation animation) {
@@ -541,13 +560,13 @@ void ShipCombatScreen::ResetScreen() {
     }
     view->radar.SetTag(0);
   }
-  // Neither side's message of the last fight stays: its timer stopped when that fight closed.
+  // Neither side's messages of the last fight stay, shown or waiting: their timers stopped when
+  // that fight closed.
   unread_.clear();
-  for (SideView* view : {&player_, &enemy_}) {
-    view->messageTimer.SetEnabled(false);
-    view->messageTopic.Hide();
-    view->messageText.Hide();
-    view->messageShape.Hide();
+  enemyTurnTimer_.SetEnabled(false);
+  for (Side side : {Side::Player, Side::Enemy}) {
+    View(side).messages.Clear();
+    ShowFrontMessage(side);
   }
 }
 

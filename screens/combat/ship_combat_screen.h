@@ -1,8 +1,8 @@
 // The ship combat screen: the turn-based fight against one ship. The combat rules set the fight up
 // and draw through the screen's CombatUi; the screen shows both ships, their shield gauges, the
 // player's twelve ability buttons, the active modifiers of both sides, the missile volleys in
-// flight, the action-point bar, the reinforcement radars, the two message boxes with their pacing
-// timers, the firing and shield-hit pictures and, in compatibility mode, a text for everything.
+// flight, the action-point bar, the reinforcement radars, the two message boxes with their queues
+// and timers, the enemy's turn timer that paces its actions, the firing and shield-hit pictures and, in compatibility mode, a text for everything.
 // It is guarded: only the end of the fight closes it; any other close asks "Quit game?".
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "combat/combat_ui.h"
+#include "combat/message_box.h"
 #include "combat/setup.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -43,7 +44,7 @@ class ShipCombatUi : public combat::CombatUi {
                       std::string_view picture) override;
   void Refresh(combat::Display what) override;
   void Animate(combat::Side side, combat::Animation animation) override;
-  void StartEnemyMessageTimer() override;
+  void StartEnemyTurnTimer() override;
   void SetEndTurnEnabled(bool enabled) override;
   void ResetScreen() override;
   void Close() override;
@@ -82,14 +83,18 @@ class ShipCombatScreen : public platform::Form {
   void ShowReinforcementRadar();
   void UpdateCompatibilityLabels();
 
-  // A side's message box, its picture animations, the set-up's reset, the end of the fight.
+  // A side's message box, its picture animations, the set-up's reset, the end of the fight. A
+  // message joins its side's box: shown at once when the box is empty, else after those before it,
+  // each for the side's message interval.
   void ShowMessage(combat::Side side, std::string_view topic, std::string_view text);
+  // What a side's box holds: the message shown and those waiting.
+  const combat::MessageBox& Messages(combat::Side side) { return View(side).messages; }
   // Compatibility mode: reads every message shown and not yet read out in the text popup, oldest
   // first, each until the player closes it. The messages' timers call it, and so does everything
   // else the fight shows (its popups, its questions, its end), so that the player hears the whole
   // fight in the order it happened.
   void ReadOutMessages();
-  void StartEnemyMessageTimer();
+  void StartEnemyTurnTimer();
   void Animate(combat::Side side, combat::Animation animation);
   void SetEndTurnEnabled(bool enabled);
   void ResetScreen();
@@ -105,6 +110,7 @@ class ShipCombatScreen : public platform::Form {
   void OnCompatibilitySwitchClick();
   void OnPlayerMessageTimer();
   void OnEnemyMessageTimer();
+  void OnEnemyTurnTimer();
   // The close command of the window during a fight: true when the player quits the game.
   bool AskQuitGame();
   void OnClosed();
@@ -128,6 +134,7 @@ class ShipCombatScreen : public platform::Form {
     platform::Label& messageTopic;
     platform::Label& messageText;
     platform::Timer& messageTimer;
+    combat::MessageBox messages;
     platform::Timer& gunFireTimer;
     platform::Timer& shieldTimer;
     std::vector<platform::Image*> modifiers;
@@ -145,7 +152,10 @@ class ShipCombatScreen : public platform::Form {
   void LoadFightPictures();
   // Stretches the shooter's gun volley over its place, and shows it.
   void PlaceGunBeam(SideView& shooter, const GunBeamView& beam);
-  void HideMessage(combat::Side side);
+  // Shows the message at the front of the side's box for one interval from now, or hides the box
+  // when it is empty.
+  void ShowFrontMessage(combat::Side side);
+  void OnMessageTimer(combat::Side side);
 
   SideView player_{*this, "Player"};
   SideView enemy_{*this, "Enemy"};
@@ -154,6 +164,8 @@ class ShipCombatScreen : public platform::Form {
   platform::Label& compatibilitySwitch_ = Get<platform::Label>("CompatibilitySwitch");
   std::vector<platform::Label*> abilityLabels_ = GetNumbered<platform::Label>("AbilityLabel", 12);
   platform::Label& actionPointsLabel_ = Get<platform::Label>("ActionPointsLabel");
+  // Paces the enemy's turn: one step of its decisions per interval.
+  platform::Timer& enemyTurnTimer_ = Get<platform::Timer>("EnemyTurnTimer");
   // Compatibility mode: the messages shown and not yet read out, oldest first.
   struct Message {
     std::string topic, text;

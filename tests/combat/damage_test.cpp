@@ -232,14 +232,14 @@ TEST_F(DamageTest, PaymentAndRefusals) {
   state::EnemyShip[ship::kActionPoints] = 1;
   combat::ResolveCombatAction(Side::Enemy, state::kFireGuns, ui);
   EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
-  EXPECT_EQ(ui.enemyTimerStarts, 0);
+  EXPECT_EQ(ui.enemyTurnTimerStarts, 0);
   EXPECT_TRUE(ui.Lines("enemy: ").empty());
 
   // An enemy payment sets the waiting flag and starts its timer; a message alone never does.
   state::EnemyShip[ship::kActionPoints] = 5;
   combat::ResolveCombatAction(Side::Enemy, state::kFireGuns, ui);
   EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 1);
-  EXPECT_EQ(ui.enemyTimerStarts, 1);
+  EXPECT_EQ(ui.enemyTurnTimerStarts, 1);
   state::EnemyShip[ship::kAwaitingMessage] = 0;
   combat::AddPlayerModifier(state::kReflectionShield, ui);
   combat::ApplyDefenderShields(Side::Player, 40, ui);

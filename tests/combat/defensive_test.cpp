@@ -29,7 +29,7 @@ class DefensiveTest : public CombatTest {
   void Fresh() {
     SetUp();
     ui.transcript.clear();
-    ui.enemyTimerStarts = 0;
+    ui.enemyTurnTimerStarts = 0;
   }
   static std::int32_t PlayerMax() { return combat::MaxShields(combat::Side::Player); }
   static int Standing(const state::Table<state::TModifierRow, state::kModifierRows>& list) {
@@ -79,7 +79,7 @@ TEST_F(DefensiveTest, TimedShieldsOnBothSides) {
     combat::ResolveCombatAction(Side::Enemy, state::Ability{c.id}, ui);
     EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 5 - c.enemyCost) << c.id;
     EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 1) << c.id;
-    EXPECT_EQ(ui.enemyTimerStarts, 1) << c.id;
+    EXPECT_EQ(ui.enemyTurnTimerStarts, 1) << c.id;
     const int es = combat::FindEnemyModifierSlot(state::Ability{c.id});
     ASSERT_EQ(es, 1) << c.id;
     EXPECT_EQ(state::EnemyModifiers[es][modifier::kTurnsLeft], c.turns) << c.id;
@@ -97,7 +97,7 @@ TEST_F(DefensiveTest, TimedShieldRefusalsCostNothing) {
   state::EnemyShip[ship::kAwaitingMessage] = 0;
   const std::int32_t playerAp = state::PlayerShip[ship::kActionPoints],
                      enemyAp = state::EnemyShip[ship::kActionPoints];
-  const int starts = ui.enemyTimerStarts;
+  const int starts = ui.enemyTurnTimerStarts;
   ui.transcript.clear();
   combat::ResolvePlayerCombatAction(state::kEmpResistance, ui);
   combat::ResolveCombatAction(Side::Enemy, state::kEmpResistance, ui);
@@ -105,7 +105,7 @@ TEST_F(DefensiveTest, TimedShieldRefusalsCostNothing) {
   EXPECT_EQ(state::PlayerShip[ship::kActionPoints], playerAp);
   EXPECT_EQ(state::EnemyShip[ship::kActionPoints], enemyAp);
   EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
-  EXPECT_EQ(ui.enemyTimerStarts, starts);
+  EXPECT_EQ(ui.enemyTurnTimerStarts, starts);
   EXPECT_EQ(Standing(state::PlayerModifiers), 1);
   EXPECT_EQ(Standing(state::EnemyModifiers), 1);
 

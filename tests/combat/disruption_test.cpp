@@ -33,7 +33,7 @@ class DisruptionTest : public CombatTest {
     SetUp();
     ui.transcript.clear();
     ui.answers.clear();
-    ui.enemyTimerStarts = 0;
+    ui.enemyTurnTimerStarts = 0;
   }
 
   void Act(Side side, std::int32_t id) {

@@ -78,15 +78,15 @@ TEST_F(RoundsTest, OneEnemyActionPerTimerTick) {
   EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 1);
   EXPECT_EQ(state::EnemyShip[ship::kDecisionStep], 35);
   EXPECT_EQ(ui.Lines("enemy: ").size(), 1u);
-  combat::EnemyMessageTimerTick(ui);
+  combat::EnemyTurnTimerTick(ui);
   EXPECT_EQ(state::EnemyShip[ship::kDecisionStep], 38);
   EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 1);
   EXPECT_EQ(ui.Lines("enemy: ").size(), 2u);
   EXPECT_EQ(state::PlayerShip[ship::kActionPoints], -100) << "still the enemy's turn";
-  combat::EnemyMessageTimerTick(ui);
+  combat::EnemyTurnTimerTick(ui);
   EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
   EXPECT_EQ(state::PlayerShip[ship::kActionPoints], 5) << "the next round has begun";
-  combat::EnemyMessageTimerTick(ui);  // a tick without a waiting action does nothing
+  combat::EnemyTurnTimerTick(ui);  // a tick without a waiting action does nothing
   EXPECT_EQ(ui.Lines("enemy: ").size(), 2u);
 
   // The variants come in between when the enemy can pay for them.
@@ -95,9 +95,9 @@ TEST_F(RoundsTest, OneEnemyActionPerTimerTick) {
   state::EnemyAbilitySlots[2] = 5;
   combat::EndPlayerTurn(ui);
   EXPECT_EQ(state::EnemyShip[ship::kDecisionStep], 35);
-  combat::EnemyMessageTimerTick(ui);
+  combat::EnemyTurnTimerTick(ui);
   EXPECT_EQ(state::EnemyShip[ship::kDecisionStep], 36);
-  combat::EnemyMessageTimerTick(ui);
+  combat::EnemyTurnTimerTick(ui);
   EXPECT_EQ(state::PlayerShip[ship::kActionPoints], 5) << "nothing left to pay for: the next round";
 }
 

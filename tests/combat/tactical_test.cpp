@@ -61,7 +61,7 @@ TEST_F(TacticalTest, LastingEffectsOnBothSides) {
     state::PlayerModifiers = {};
     state::EnemyModifiers = {};
     ui.transcript.clear();
-    ui.enemyTimerStarts = 0;
+    ui.enemyTurnTimerStarts = 0;
     const std::uint32_t seed = state::RandSeed;
 
     combat::ResolvePlayerCombatAction(state::Ability{c.id}, ui);
@@ -76,7 +76,7 @@ TEST_F(TacticalTest, LastingEffectsOnBothSides) {
     combat::ResolveCombatAction(Side::Enemy, state::Ability{c.id}, ui);
     EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 5 - c.cost);
     EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 1);
-    EXPECT_EQ(ui.enemyTimerStarts, 1);
+    EXPECT_EQ(ui.enemyTurnTimerStarts, 1);
     EXPECT_EQ(combat::FindEnemyModifierSlot(state::Ability{c.id}), 1);
     EXPECT_EQ(state::EnemyModifiers[1][modifier::kTurnsLeft], 4);
     expected.push_back(c.enemyCue);
@@ -382,7 +382,7 @@ TEST_F(TacticalTest, EnemyEscapeEndsItsTurnAndTheFight) {
   EXPECT_EQ(ui.transcript.back(), "combat screen closed");
   EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
   // A later tick of a stopped timer finds nothing waiting.
-  combat::EnemyMessageTimerTick(ui);
+  combat::EnemyTurnTimerTick(ui);
   EXPECT_EQ(state::PlayerShip[ship::kActionPoints], -100);
 
   // The screen lives on: the next fight set up on it is open again, and its rounds go on.

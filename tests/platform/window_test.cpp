@@ -133,6 +133,40 @@ TEST_F(Window, PointsOnTheBarsBesideThePictureMapOffTheScreen) {
   EXPECT_EQ(Shown(2, 150), colors::Black);
 }
 
+// A window of the screen's own size shows the screen's pixels exactly, and a larger one repeats
+// them, whichever way they reach it (the whole frame, or only a changed part).
+TEST_F(Window, AWindowAtTheScreensSizeOrLargerShowsTheScreensOwnColours) {
+  std::string layout = "form Colours : TColours  width 1280 height 720 color #102030\n";
+  // Bands of colours that a conversion or a stretch from the wrong place would get wrong.
+  for (int k = 0; k < 32; ++k)
+    layout += "  shape Band" + std::to_string(k) + " left " + std::to_string(k * 40) +
+              " top 0 width 40 height 720 brush #" + std::string(k % 2 ? "f0" : "0f") +
+              (k % 3 ? "80" : "17") + (k % 5 ? "c3" : "3c") + " pen #fefdfc\n";
+  LoggingForm colours("Colours", layout, log);
+  colours.SetBounds(0, 0, kScreenWidth, kScreenHeight);
+  colours.Show();
+  for (auto [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    ASSERT_TRUE(App().ResizeWindow(w, h));
+    Settle();
+    for (const bool part : {false, true}) {
+      if (part) {
+        colours.Get<Shape>("Band7").SetBrush(Rgb(1, 2, 3));
+        App().ProcessMessages();  // only the changed band goes to the window
+      }
+      SDL_Surface* screen = App().RenderScreen();
+      SDL_Surface* surface = SDL_GetWindowSurface(SDL_GetWindowFromID(App().WindowId()));
+      ASSERT_EQ(surface->w, w);
+      int differing = 0;
+      for (int y = 0; y < h; y += 3)
+        for (int x = 0; x < w; ++x)
+          if (!(PixelAt(surface, x, y) == PixelAt(screen, x * kScreenWidth / w, y * kScreenHeight / h)))
+            ++differing;
+      EXPECT_EQ(differing, 0);
+    }
+  }
+}
+
 // The brightest channel of a colour.
 int Brightness(Color c) {
   return std::max({int(c.r), int(c.g), int(c.b)});

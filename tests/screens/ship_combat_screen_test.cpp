@@ -1,7 +1,8 @@
 // The ship combat screen driven with the mouse under a fixed seed: a set-up fight on screen, the
-// end-turn control with its question, the enemy's turn paced by its message timer, the picture
-// animations, the compatibility mode's read-out, the quit question of the window's close command,
-// and whole fights to a win (experience and loot) and to a loss.
+// end-turn control with its question, the enemy's turn paced by its own timer, the message boxes
+// showing their messages in turn, the picture animations, the compatibility mode's read-out, the
+// quit question of the window's close command, and whole fights to a win (experience and loot)
+// and to a loss.
 #include "screens/combat/ship_combat_screen.h"
 #include "screens/combat/boarding_screen.h"
 #include "screens/combat/ship_combat_view.h"
@@ -322,27 +323,91 @@ TEST_F(ShipCombatScreenTest, EndingTheTurnAsksWhilePointsAreLeftAndTheEnemyActsO
   EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0) << "nothing waits behind a closed screen";
 }
 
-TEST_F(ShipCombatScreenTest, FiringShowsTheGunPictureAndMessagesGoWhenTheirFirstIntervalEnds) {
+TEST_F(ShipCombatScreenTest, FiringShowsTheGunPictureAndEachMessageShowsForItsOwnInterval) {
   SetUpFight(state::kClassPatton, state::kClassStarwolf, 7);
   const auto& p = combat::Pictures;
+  const int interval = state::TimerPlayerMessageInterval;
+  const int picture = state::PlayerFireGunImageTimerInterval;
+  std::string firing;
   WhenIdle({[&] {
     const std::int32_t ap = ActionPoints();
     ClickOn(Part<Image>("AbilityButton1"));
     EXPECT_LT(ActionPoints(), ap) << "the guns cost action points";
     EXPECT_EQ(Picture(screen(), "PlayerShipPicture"), p.playerFiring);
     EXPECT_TRUE(MessageShown("Player"));
-    Wait(state::PlayerFireGunImageTimerInterval);
+    firing = Part<Label>("PlayerMessageTopic").Caption();
+    Wait(picture);
   }, [&] {
     EXPECT_EQ(Picture(screen(), "PlayerShipPicture"), p.playerNormal);
     EXPECT_EQ(Picture(screen(), "EnemyShipPicture"), p.enemyNormal);
-    // A second message within the interval goes when the first interval ends.
+    // A second message within the first one's interval waits its turn behind it.
     screen().ShowMessage(combat::Side::Player, "Second", "A second message.");
+    EXPECT_EQ(Part<Label>("PlayerMessageTopic").Caption(), firing);
+    EXPECT_EQ(screen().Messages(combat::Side::Player).Waiting(), 1u);
     screen().Animate(combat::Side::Enemy, combat::Animation::ShieldHit);
     EXPECT_EQ(Picture(screen(), "EnemyShipPicture"), p.enemyShield);
-    Wait(state::TimerPlayerMessageInterval - state::PlayerFireGunImageTimerInterval);
+    Wait(interval - picture - 1);
+  }, [&] {
+    EXPECT_EQ(Part<Label>("PlayerMessageTopic").Caption(), firing) << "the first keeps its time";
+    EXPECT_EQ(Picture(screen(), "EnemyShipPicture"), p.enemyNormal);
+    Wait(1);
+  }, [&] {
+    EXPECT_TRUE(MessageShown("Player"));
+    EXPECT_EQ(Part<Label>("PlayerMessageTopic").Caption(), "Second");
+    EXPECT_EQ(Part<Label>("PlayerMessageText").Caption(), "A second message.");
+    Wait(interval - 1);
+  }, [&] {
+    EXPECT_EQ(Part<Label>("PlayerMessageTopic").Caption(), "Second") << "a whole interval of its own";
+    Wait(1);
   }, [&] {
     EXPECT_FALSE(MessageShown("Player"));
-    EXPECT_EQ(Picture(screen(), "EnemyShipPicture"), p.enemyNormal);
+    EXPECT_EQ(screen().Messages(combat::Side::Player).Shown(), nullptr);
+    screen().Close();
+  }, [&] {
+    ClickOn(YesNo().Get<Label>("YesLabel"));
+  }});
+  screens::RunShipCombatOnScreen();
+}
+
+// The enemy acts one interval after its last action, whatever its message box shows: a message of
+// its side shown before its turn, or another shown while it waits, moves its next step neither way,
+// and each of its messages still shows for a whole interval.
+TEST_F(ShipCombatScreenTest, TheEnemysTurnKeepsItsOwnPaceWhateverItsMessageBoxShows) {
+  SetUpFight(state::kClassPatton, state::kClassStarwolf, 7);
+  const int interval = state::TimerEnemyMessageInterval;
+  std::int32_t enemyPoints = 0;
+  std::string first;
+  WhenIdle({[&] {
+    // An enemy-side message in the player's turn, half an interval before the turn ends.
+    screen().ShowMessage(combat::Side::Enemy, "Reflection shield !!", "Reflected.");
+    Wait(interval / 2);
+  }, [&] {
+    state::PlayerShip[ship::kActionPoints] = 3;  // few points left: no question
+    ClickOn(Part<Label>("EndTurnLabel"));
+  }, [&] {
+    ASSERT_TRUE(EnemyWaits());
+    enemyPoints = state::EnemyShip[ship::kActionPoints];
+    EXPECT_EQ(Part<Label>("EnemyMessageTopic").Caption(), "Reflection shield !!");
+    EXPECT_GE(screen().Messages(combat::Side::Enemy).Waiting(), 1u) << "the enemy's action waits";
+    Wait(interval / 2);
+  }, [&] {
+    EXPECT_TRUE(EnemyWaits()) << "the earlier message's time is no part of the enemy's";
+    EXPECT_EQ(state::EnemyShip[ship::kActionPoints], enemyPoints);
+    // Its first action's message shows now, for a whole interval.
+    first = Part<Label>("EnemyMessageTopic").Caption();
+    EXPECT_NE(first, "Reflection shield !!");
+    // Another message of its side while it waits.
+    screen().ShowMessage(combat::Side::Enemy, "Evasion manouvers !!", "Evasive.");
+    Wait(interval / 2 - 1);
+  }, [&] {
+    EXPECT_TRUE(EnemyWaits()) << "the next step waits for the whole interval";
+    Wait(1);
+  }, [&] {
+    EXPECT_TRUE(state::EnemyShip[ship::kActionPoints] != enemyPoints ||
+                ActionPoints() != combat::kTurnEnded)
+        << "one interval after its action the enemy takes its next step";
+    EXPECT_EQ(Part<Label>("EnemyMessageTopic").Caption(), first)
+        << "its message keeps the rest of its interval";
     screen().Close();
   }, [&] {
     ClickOn(YesNo().Get<Label>("YesLabel"));
