@@ -19,6 +19,7 @@
 #include "save_test_support.h"
 #include "state/earlier_folder.h"
 #include "state/general_data.h"
+#include "state/general_tables.h"
 #include "state/savegame.h"
 #include "state/variables.h"
 #include "state/win1252.h"
