@@ -3,9 +3,11 @@
 #include "platform/canvas.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
+#include "platform/x11_errors.h"
 
 #include <SDL.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -593,6 +595,29 @@ void Application::CloseRequest() {
   Quit();
 }
 
+bool Application::CheckWindowGone() {
+  if (!windowDestroyed_ || windowGoneEnded_) return false;
+  windowGoneEnded_ = true;
+  presenting_ = false;
+  std::fprintf(stderr, "Farhaven 4: the window was closed by another program; the game ends\n");
+  Quit();
+  return true;
+}
+
+void Application::DisplayLost() {
+  // A second break while the farewell runs (it drew something after all) ends at once.
+  static bool lost = false;
+  if (!lost) {
+    lost = true;
+    quitting_ = true;
+    std::fprintf(stderr, "Farhaven 4: the connection to the display was lost; the game ends\n");
+    if (displayLostFarewell_) displayLostFarewell_();
+  }
+  std::fflush(stdout);
+  std::fflush(stderr);
+  _exit(0);
+}
+
 std::function<bool()> Application::SetCloseQuestion(std::function<bool()> ask) {
   std::swap(closeQuestion_, ask);
   return ask;
@@ -656,6 +681,7 @@ void Application::EnsureVideo() {
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!presentingSet_ && driver && std::strcmp(driver, "dummy") == 0) presenting_ = false;
+  if (driver && std::strcmp(driver, "x11") == 0) HandleX11Errors();
 }
 
 namespace {
@@ -753,10 +779,12 @@ void Application::Pump(bool wait) {
     HandleSdlEvent(ev);
     busy = true;
   }
+  if (CheckWindowGone()) busy = true;
   for (std::size_t i = 0; i < loopWork_.size(); ++i) loopWork_[i]();
   if (RunDueTimers()) busy = true;
   CheckPointerWatches();
   if (presenting_ && dirty_) Present();
+  if (CheckWindowGone()) busy = true;
   if (busy || !wait || terminated_) return;
   if (idleHook_) {
     idleHook_();
@@ -945,6 +973,7 @@ void Application::Present() {
       presenting_ = false;
       return;
     }
+    WatchX11Window(window_);
     area = kWholeScreen;
   }
   // A hidden or minimised window draws nothing; showing it again brings a window event, and with

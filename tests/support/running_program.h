@@ -28,17 +28,23 @@ class RunningProgram {
  public:
   // Starts the program under `script` (written to "steps.script" in `startFolder`) in
   // `startFolder`, with `dataFolder` as its data folder. What it writes on stderr goes to
-  // "errors.txt" in the start folder.
+  // "errors.txt" in the start folder. Each of `variables` ("NAME=value") takes the place of the
+  // test's own variable of that name in the program's environment.
   RunningProgram(const std::filesystem::path& startFolder, const std::filesystem::path& dataFolder,
-                 const std::string& script)
+                 const std::string& script, std::vector<std::string> variables = {})
       : errors_(startFolder / "errors.txt") {
     const std::filesystem::path steps = startFolder / "steps.script";
     std::ofstream(steps) << script;
+    variables.push_back(std::string(state::kDataFolderVariable) + "=" + dataFolder.string());
+    auto replaced = [&](const char* e) {
+      for (const std::string& v : variables)
+        if (std::strncmp(e, v.c_str(), v.find('=') + 1) == 0) return true;
+      return false;
+    };
     std::vector<std::string> environment;
-    const std::string named = std::string(state::kDataFolderVariable) + "=";
     for (char** e = environ; *e; ++e)
-      if (std::strncmp(*e, named.c_str(), named.size()) != 0) environment.emplace_back(*e);
-    environment.push_back(named + dataFolder.string());
+      if (!replaced(*e)) environment.emplace_back(*e);
+    environment.insert(environment.end(), variables.begin(), variables.end());
     std::vector<char*> env;
     for (std::string& e : environment) env.push_back(e.data());
     env.push_back(nullptr);
