@@ -230,6 +230,11 @@ void Application::Activate(Form* f) {
 void Application::PopModal(Form* f) {
   auto it = std::find(modalStack_.rbegin(), modalStack_.rend(), f);
   if (it != modalStack_.rend()) modalStack_.erase(std::next(it).base());
+  // A form shown in a loop that has ended now belongs to the loop that runs again (the trade
+  // window brought back inside a flight's loop after a fight, once the flight is over): the forms
+  // that loop opens modally go above it, as above a form shown in it from the start.
+  for (Form* shown : forms_)
+    if (shown->shownAtLevel_ > modalStack_.size()) shown->shownAtLevel_ = modalStack_.size();
 }
 
 // ---- clock and timers ----
