@@ -1,9 +1,11 @@
 #include "screens/combat/ship_combat_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/sound.h"
 #include "combat/combat_end.h"
+#include "platform/application.h"
 #include "combat/enemy_ai.h"
 #include "combat/rounds.h"
 #include "screens/combat/boarding_screen.h"
@@ -32,6 +34,9 @@ using platform::Shape;
 using platform::Timer;
 
 namespace {
+
+// Below the ability buttons' captions, while the screen has grown to hold them.
+constexpr int kCompatibilityFootMargin = 4;
 
 constexpr const char* kEndTurnPicture = "Screen_KLEIN_05.jpg";
 constexpr const char* kEndTurnLitPicture = "Screen_KLEINON_05.jpg";
@@ -402,6 +407,12 @@ void ShipCombatScreen::UpdateCompatibilityLabels() {
   for (SideView* view : {&player_, &enemy_})
     labels.insert(labels.end(), {&view->shieldsLabel, &view->missileLabel,
                                  &view->reinforcementsLabel});
+  // The ability buttons' captions stand below them, where the screen grows at its foot while the
+  // mode is on; it stays centred.
+  const Label& lowest = *abilityLabels_.front();
+  const int height = on ? lowest.Top() + lowest.Height() + kCompatibilityFootMargin : heightWithoutCaptions_;
+  if (Height() != height)
+    SetBounds(Left(), std::max(0, (platform::kScreenHeight - height) / 2), Width(), height);
   if (!on) {
     for (Label* label : labels) label->Hide();
     return;

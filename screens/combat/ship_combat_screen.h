@@ -153,6 +153,7 @@ class ShipCombatScreen : public platform::Form {
   std::vector<platform::Image*> abilityButtons_ = GetNumbered<platform::Image>("AbilityButton", 12);
   platform::Label& compatibilitySwitch_ = Get<platform::Label>("CompatibilitySwitch");
   std::vector<platform::Label*> abilityLabels_ = GetNumbered<platform::Label>("AbilityLabel", 12);
+  const int heightWithoutCaptions_ = Height();  // the screen's height out of compatibility mode
   platform::Label& actionPointsLabel_ = Get<platform::Label>("ActionPointsLabel");
   // Compatibility mode: the messages shown and not yet read out, oldest first.
   struct Message {
