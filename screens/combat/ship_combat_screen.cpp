@@ -35,9 +35,6 @@ using platform::Timer;
 
 namespace {
 
-// Below the ability buttons' captions, while the screen has grown to hold them.
-constexpr int kCompatibilityFootMargin = 4;
-
 constexpr const char* kEndTurnPicture = "Screen_KLEIN_05.jpg";
 constexpr const char* kEndTurnLitPicture = "Screen_KLEINON_05.jpg";
 
@@ -409,8 +406,7 @@ void ShipCombatScreen::UpdateCompatibilityLabels() {
                                  &view->reinforcementsLabel});
   // The ability buttons' captions stand below them, where the screen grows at its foot while the
   // mode is on; it stays centred.
-  const Label& lowest = *abilityLabels_.front();
-  const int height = on ? lowest.Top() + lowest.Height() + kCompatibilityFootMargin : heightWithoutCaptions_;
+  const int height = heightWithoutCaptions_ + (on ? kCompatibilityFootHeight : 0);
   if (Height() != height)
     SetBounds(Left(), std::max(0, (platform::kScreenHeight - height) / 2), Width(), height);
   if (!on) {

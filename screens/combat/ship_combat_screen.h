@@ -26,6 +26,11 @@
 
 namespace screens {
 
+// In compatibility mode the fight's screens grow by this much at their foot: the combat screen
+// holds its ability buttons' captions there, and the crew combat screen, shown in its place, grows
+// alike so that it covers the combat screen whole.
+inline constexpr int kCompatibilityFootHeight = 32;
+
 class ShipCombatScreen;
 
 // The combat screen as the combat rules see it.
