@@ -6,6 +6,7 @@
 #include "platform/x11_errors.h"
 
 #include <SDL.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -666,6 +667,22 @@ void Application::Dispatch(const InputEvent& e) {
 
 // ---- loops ----
 
+namespace {
+
+// The session's hang-up (its terminal or login closed) ends the program as SIGTERM does, through
+// SDL's own handler, which turns it into a quit event the loop handles; without that handler
+// SIGTERM ends the process as the hang-up would have.
+void OnHangUp(int) { raise(SIGTERM); }
+
+void EndOnHangUp() {
+  struct sigaction action {};
+  action.sa_handler = &OnHangUp;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
+}  // namespace
+
 void Application::EnsureVideo() {
   if (videoReady_) return;
   videoReady_ = true;
@@ -687,6 +704,7 @@ void Application::EnsureVideo() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!presentingSet_ && driver && std::strcmp(driver, "dummy") == 0) presenting_ = false;
   if (driver && std::strcmp(driver, "x11") == 0) HandleX11Errors();
+  EndOnHangUp();
 }
 
 namespace {

@@ -1,8 +1,8 @@
 // The program on a real X display of the test's own (Xvfb), as a process, and the display gone from
 // under it: its window destroyed by another program (as `xdotool windowclose` does), the X server
-// ended (a desktop's logout), or SIGTERM meanwhile. On the start screen and in a game alike it ends
-// by itself with status 0, with no heap fault and no sanitizer's report, the general data written
-// as at any end and no game saved. Skipped where Xvfb or xdotool is not installed
+// ended (a desktop's logout), or SIGTERM or SIGHUP meanwhile. On the start screen and in a game
+// alike it ends by itself with status 0, with no heap fault and no sanitizer's report, the general
+// data written as at any end and no game saved. Skipped where Xvfb or xdotool is not installed
 // (scripts/install-deps.sh installs both for CI).
 #include <gtest/gtest.h>
 
@@ -108,7 +108,7 @@ constexpr const char* kInAGame =
     "click TravelScreen.DockButton\n"
     "expect PlanetScreen.Visible true\n";
 
-enum class Ending { WindowDestroyed, ServerEnded, Sigterm };
+enum class Ending { WindowDestroyed, ServerEnded, Sigterm, Sighup };
 
 struct Case {
   const char* name;
@@ -122,6 +122,7 @@ const Case kCases[] = {
     {"in a game, window destroyed", kInAGame, Ending::WindowDestroyed},
     {"in a game, X server ended", kInAGame, Ending::ServerEnded},
     {"in a game, SIGTERM", kInAGame, Ending::Sigterm},
+    {"in a game, SIGHUP", kInAGame, Ending::Sighup},
 };
 
 class DisplayGone : public ::testing::Test {
@@ -159,6 +160,7 @@ TEST_F(DisplayGone, TheProgramEndsCleanlyWritingTheGeneralDataAndSavingNoGame) {
         status = program.WaitForEnd();
         break;
       case Ending::Sigterm: status = program.EndWith(SIGTERM); break;
+      case Ending::Sighup: status = program.EndWith(SIGHUP); break;
     }
     const std::string errors = program.Errors();
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << errors;
