@@ -173,6 +173,10 @@ void BackgroundWindow::FormActivate() {
   CheckDataFolderAtStart();
   CopyEarlierGameFiles();
   ReadGeneralDataAtStart();
+  // From now on the general data is written however the program ends, also when the display's
+  // connection breaks and the process cannot unwind (a game in progress is not saved, as after
+  // "Yes" to "Quit game?").
+  platform::App().SetDisplayLostFarewell(&WriteGeneralDataAtEnd);
   audio::SetMusicTimerRestart(&RestartBackgroundMusicTimer);
   Timer& music = musicTimer_;
   music.SetInterval(audio::kMusicTimerFirstInterval);
@@ -180,6 +184,7 @@ void BackgroundWindow::FormActivate() {
   PrepareStartScreen();
   screens::GameForm<StartScreen>().ShowModal();
   WriteGeneralDataAtEnd();
+  platform::App().SetDisplayLostFarewell(nullptr);
   music.SetEnabled(false);
   audio::SetMusicTimerRestart(nullptr);
   Close();

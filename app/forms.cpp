@@ -47,9 +47,12 @@ FormEntry Entry(const char* name) {
           [](platform::Form* f) { screens::RegisterGameForm(typeid(T), f); }};
 }
 
+// Never destroyed with the statics: the forms go in DestroyForms, at the end of the game's run,
+// while everything they reach still lives. A process ended from inside a loop (exit() from a
+// library) leaves them alone instead of tearing them down under the loops still on the stack.
 std::vector<std::unique_ptr<platform::Form>>& Created() {
-  static std::vector<std::unique_ptr<platform::Form>> forms;
-  return forms;
+  static auto* forms = new std::vector<std::unique_ptr<platform::Form>>;
+  return *forms;
 }
 
 }  // namespace

@@ -332,6 +332,13 @@ void ResolveBoardingRound(BoardingUi& ui) {
   const std::int64_t defenders = static_cast<std::int64_t>(e[ship::kDefendingCrewmen]) +
                                  e[ship::kDefendingMarines] + e[ship::kDefendingDroids];
   if (defenders < 1) {
+    // The area shows as secured while the popups about it are read, also the cargo bay's
+    // plunder question and the bridge's "The ship is yours!".
+    const std::int32_t area = e[ship::kBoardedArea];
+    if (area >= boarding_area::kAirlock && area <= boarding_area::kBridge) {
+      state::BoardingAreas[area] = state::Stored(kAreaSecured);
+      ui.Refresh();
+    }
     audio::CloseSoundChannel4();
     audio::PlayRewardSound();
     ui.Combat().ShowPopup(CombatPopup::Text, "Area secure!",
@@ -402,7 +409,7 @@ void BoardingExchange(BoardingAttack kind, BoardingUi& ui) {
         c.ShowPopup(CombatPopup::Text, "N/A!",
                     "With your whole crew except your droids killed this kind of attack does not "
                     "make sense. To make use of your droids you have to choose \"Commando "
-                    "strike\" or \"EMP\".");
+                    "strike\" or \"EMP strike\".");
         return;
       }
       break;

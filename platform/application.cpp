@@ -3,9 +3,12 @@
 #include "platform/canvas.h"
 #include "platform/pictures.h"
 #include "platform/text.h"
+#include "platform/x11_errors.h"
 
 #include <SDL.h>
+#include <signal.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -229,6 +232,11 @@ void Application::Activate(Form* f) {
 void Application::PopModal(Form* f) {
   auto it = std::find(modalStack_.rbegin(), modalStack_.rend(), f);
   if (it != modalStack_.rend()) modalStack_.erase(std::next(it).base());
+  // A form shown in a loop that has ended now belongs to the loop that runs again (the trade
+  // window brought back inside a flight's loop after a fight, once the flight is over): the forms
+  // that loop opens modally go above it, as above a form shown in it from the start.
+  for (Form* shown : forms_)
+    if (shown->shownAtLevel_ > modalStack_.size()) shown->shownAtLevel_ = modalStack_.size();
 }
 
 // ---- clock and timers ----
@@ -594,6 +602,29 @@ void Application::CloseRequest() {
   Quit();
 }
 
+bool Application::CheckWindowGone() {
+  if (!windowDestroyed_ || windowGoneEnded_) return false;
+  windowGoneEnded_ = true;
+  presenting_ = false;
+  std::fprintf(stderr, "Farhaven 4: the window was closed by another program; the game ends\n");
+  Quit();
+  return true;
+}
+
+void Application::DisplayLost() {
+  // A second break while the farewell runs (it drew something after all) ends at once.
+  static bool lost = false;
+  if (!lost) {
+    lost = true;
+    quitting_ = true;
+    std::fprintf(stderr, "Farhaven 4: the connection to the display was lost; the game ends\n");
+    if (displayLostFarewell_) displayLostFarewell_();
+  }
+  std::fflush(stdout);
+  std::fflush(stderr);
+  _exit(0);
+}
+
 std::function<bool()> Application::SetCloseQuestion(std::function<bool()> ask) {
   std::swap(closeQuestion_, ask);
   return ask;
@@ -637,6 +668,22 @@ void Application::Dispatch(const InputEvent& e) {
 
 // ---- loops ----
 
+namespace {
+
+// The session's hang-up (its terminal or login closed) ends the program as SIGTERM does, through
+// SDL's own handler, which turns it into a quit event the loop handles; without that handler
+// SIGTERM ends the process as the hang-up would have.
+void OnHangUp(int) { raise(SIGTERM); }
+
+void EndOnHangUp() {
+  struct sigaction action {};
+  action.sa_handler = &OnHangUp;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGHUP, &action, nullptr);
+}
+
+}  // namespace
+
 void Application::EnsureVideo() {
   if (videoReady_) return;
   videoReady_ = true;
@@ -657,6 +704,8 @@ void Application::EnsureVideo() {
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!presentingSet_ && driver && std::strcmp(driver, "dummy") == 0) presenting_ = false;
+  if (driver && std::strcmp(driver, "x11") == 0) HandleX11Errors();
+  EndOnHangUp();
 }
 
 namespace {
@@ -754,10 +803,12 @@ void Application::Pump(bool wait) {
     HandleSdlEvent(ev);
     busy = true;
   }
+  if (CheckWindowGone()) busy = true;
   for (std::size_t i = 0; i < loopWork_.size(); ++i) loopWork_[i]();
   if (RunDueTimers()) busy = true;
   CheckPointerWatches();
   if (presenting_ && dirty_) Present();
+  if (CheckWindowGone()) busy = true;
   if (busy || !wait || terminated_) return;
   if (idleHook_) {
     idleHook_();
@@ -960,6 +1011,7 @@ void Application::Present() {
       presenting_ = false;
       return;
     }
+    WatchX11Window(window_);
     area = kWholeScreen;
   }
   // A hidden or minimised window draws nothing; showing it again brings a window event, and with

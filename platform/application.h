@@ -113,6 +113,16 @@ class Application {
   // close; the loop ends either way. No modal form is shown any more meanwhile.
   void Quit();
   bool Quitting() const { return quitting_; }
+  // Another program destroyed the window (the display says so in an error about it; called from
+  // inside Xlib, so it only notes it): the loop stops drawing and ends the program as Quit does.
+  void WindowDestroyed() { windowDestroyed_ = true; }
+  bool WindowGone() const { return windowDestroyed_; }
+  // What must still happen when the display's connection breaks under the program (the X server
+  // ended): nothing can be drawn or read any more and Xlib offers no way back, so DisplayLost runs
+  // `farewell` with Quitting() true and ends the process at once, status 0, running no other
+  // code of the program. The game writes its general data there; empty: nothing runs.
+  void SetDisplayLostFarewell(std::function<void()> farewell) { displayLostFarewell_ = std::move(farewell); }
+  [[noreturn]] void DisplayLost();
   // While the close question is open no timer fires: the screens under it stand still.
   bool TimersHeld() const { return timersHeld_; }
   void ForgetDoubleClick() { lastPress_ = nullptr; }
@@ -214,6 +224,9 @@ class Application {
   Application();
   ~Application();
   void HandleSdlEvent(const SDL_Event& ev);
+  // Ends the program once the window is gone (WindowDestroyed), drawing nothing more; true when
+  // it did so now.
+  bool CheckWindowGone();
   void Present();
   void UpdateHover(Control* target);
   void UpdateHoverForm(Form* form);
@@ -232,6 +245,9 @@ class Application {
   Clock* clock_ = nullptr;
   bool terminated_ = false;
   bool quitting_ = false;
+  bool windowDestroyed_ = false;
+  bool windowGoneEnded_ = false;  // the program was told to end for it
+  std::function<void()> displayLostFarewell_;
   std::function<bool()> closeQuestion_;
   bool timersHeld_ = false;
   bool dirty_ = true;

@@ -145,6 +145,8 @@ void FitOutNewShip(state::ShipClassId c, bool plainHold, Ui& ui,
   if (plainHold)
     p[ship::kCargoSpace] = state::GetShipCargoCapacity(c, kModuleCargoBay, state::Side::Player);
   state::ApplyStandardFit(p);
+  // The trade window, open beside the port, shows the new hold's capacity at once.
+  ui.UpdateTradePopup();
   RedrawAllMissionBoards(ui);
   if (refreshScreen) refreshScreen();
   ui.Message(Popup::Picture, "Congratulations!", "You have successfully bought the new ship!",
@@ -158,8 +160,10 @@ void FitOutNewShip(state::ShipClassId c, bool plainHold, Ui& ui,
 ShipPurchaseResult BuyShip(state::ShipClassId c, Ui& ui,
                            const std::function<void()>& refreshScreen) {
   // An empty place holds no class to buy.
-  if (c == state::kNoShipClass || state::GetShipClassName(c).empty())
+  if (c == state::kNoShipClass || state::GetShipClassName(c).empty()) {
+    ui.Message(Popup::Text, "N/A", kNoShipInPlaceText);
     return ShipPurchaseResult::NoShip;
+  }
   if (c == state::ShipClassOf(state::PlayerShip)) {
     ui.Message(Popup::Text, "N/A", "You already own this kind of ship.");
     return ShipPurchaseResult::AlreadyOwned;

@@ -46,9 +46,13 @@ struct ShipOfferView {
 };
 ShipOfferView BuildShipOfferView(state::ShipClassId shipClass);
 
+// Buy on a place of the shipyard that offers no ship says so, under the topic "N/A".
+inline constexpr const char* kNoShipInPlaceText =
+    "There is no ship for sale in this place. Please select one of the ships first.";
+
 enum class ShipPurchaseResult {
   Bought,
-  NoShip,          // an empty place: nothing to buy
+  NoShip,          // an empty place: nothing to buy, "N/A"
   AlreadyOwned,    // "N/A"
   NotEnoughMoney,  // "Not enough money!"
   Declined,        // "No" to "Purchase ship?"

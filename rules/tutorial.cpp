@@ -264,13 +264,18 @@ const StepRow* FindRow(Step step) {
 }
 
 // The step's row as the game stands: once the ship has reached the first planet, the step that
-// leads there says how to land.
+// leads there says how to land; with another body selected there, the icon reads "Fly to" until
+// the planet is selected again, and the step says so.
 std::optional<StepRow> RowAsItStands(Step step) {
   const StepRow* row = FindRow(step);
   if (row == nullptr) return std::nullopt;
   StepRow shown = *row;
-  if (step == Step::FlyToPlanet && PlayerShip[ship::kBody] == state::kMainPlanetBody)
-    shown.text2 = "Land on the planet {first planet} by clicking on the \"Dock\" icon.";
+  if (step == Step::FlyToPlanet && PlayerShip[ship::kBody] == state::kMainPlanetBody) {
+    shown.text2 = state::SelectedBody == state::kMainPlanetBody
+                      ? "Land on the planet {first planet} by clicking on the \"Dock\" icon."
+                      : "Click on the planet {first planet}, then land on it by clicking on the "
+                        "\"Dock\" icon.";
+  }
   return shown;
 }
 
@@ -474,6 +479,14 @@ void FollowTutorialArrival(std::int32_t from, std::int32_t place, Ui& ui) {
   // to land, and leaving it for another place it leads back there again.
   if (TutorialAt(Step::FlyToPlanet) &&
       (place == state::kMainPlanetBody || from == state::kMainPlanetBody))
+    ui.BeginTutorialStep(Step::FlyToPlanet);
+}
+
+void FollowTutorialSelection(std::int32_t from, std::int32_t to, Ui& ui) {
+  // At the first planet the step says how to land only while the planet is selected.
+  if (from != to && TutorialAt(Step::FlyToPlanet) &&
+      PlayerShip[ship::kBody] == state::kMainPlanetBody &&
+      (from == state::kMainPlanetBody || to == state::kMainPlanetBody))
     ui.BeginTutorialStep(Step::FlyToPlanet);
 }
 

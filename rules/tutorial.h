@@ -99,6 +99,8 @@ struct Ui;
 void FollowTutorial(Ui& ui, TutorialEvent event);
 // The ship arrived at `place` of its system, having set out from `from`.
 void FollowTutorialArrival(std::int32_t from, std::int32_t place, Ui& ui);
+// The travel screen's selection moved from `from` to `to`.
+void FollowTutorialSelection(std::int32_t from, std::int32_t to, Ui& ui);
 
 struct TutorialGuide {
   // The message panel's texts; none for a step whose screen shows no panel.

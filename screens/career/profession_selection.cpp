@@ -141,7 +141,8 @@ void ProfessionSelectionScreen::LightTile(int k, bool lit) {
 }
 
 void ProfessionSelectionScreen::MarkChosenLogo() {
-  LoadLogo(state::PlayerData[player::kProfession], LogoState::Chosen);
+  const std::int32_t chosen = state::PlayerData[player::kProfession];
+  for (int k = 1; k <= kProfessions; ++k) LoadLogo(k, k == chosen ? LogoState::Chosen : LogoState::Normal);
 }
 
 void ProfessionSelectionScreen::OnProfessionClick(int k) {

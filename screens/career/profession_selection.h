@@ -56,7 +56,8 @@ class ProfessionSelectionScreen : public platform::Form {
   void ShowProfessionInfo();
   // The start ship's class as shown.
   state::ShipClassId StartShipClass() const { return state::ShipClassId{startShip_.Tag()}; }
-  // Shows the chosen profession's logo as chosen (the start screen does this before showing).
+  // Shows the chosen profession's logo as chosen and every other one plain, whatever an earlier
+  // showing left chosen (the start screen does this before showing).
   void MarkChosenLogo();
 
   void OnProfessionClick(int k);

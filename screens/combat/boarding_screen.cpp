@@ -1,9 +1,12 @@
 #include "screens/combat/boarding_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/sound.h"
 #include "combat/boarding_outcome.h"
+#include "platform/application.h"
+#include "screens/combat/ship_combat_screen.h"
 #include "screens/combat/boarding_view.h"
 #include "screens/popups/popups.h"
 #include "screens/shared/game_forms.h"
@@ -126,6 +129,10 @@ void BoardingScreen::RefreshBoardingScreen() {
     areaLabels_[k]->SetCaption(area.label);
   }
   for (Label* label : compatibilityLabels_) label->SetVisible(view.compatibilityLabels);
+  // As tall as the combat screen it is shown over, which grows at its foot in compatibility mode.
+  const int height = heightWithoutFoot_ + (view.compatibilityLabels ? kCompatibilityFootHeight : 0);
+  if (Height() != height)
+    SetBounds(Left(), std::max(0, (platform::kScreenHeight - height) / 2), Width(), height);
   attacksLive_ = view.attacksLive;
 }
 

@@ -55,6 +55,7 @@ class BoardingScreen : public platform::Form {
   std::vector<platform::Label*> crewCounts_;
   std::vector<platform::Label*> defenderCounts_;
   std::vector<platform::Label*> compatibilityLabels_;
+  const int heightWithoutFoot_ = Height();  // out of compatibility mode
 };
 
 // Shows the crew combat screen modally; the rules have prepared the defenders and the areas.

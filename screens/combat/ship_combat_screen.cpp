@@ -1,9 +1,11 @@
 #include "screens/combat/ship_combat_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/sound.h"
 #include "combat/combat_end.h"
+#include "platform/application.h"
 #include "combat/enemy_ai.h"
 #include "combat/rounds.h"
 #include "screens/combat/boarding_screen.h"
@@ -410,6 +412,11 @@ void ShipCombatScreen::UpdateCompatibilityLabels() {
   for (SideView* view : {&player_, &enemy_})
     labels.insert(labels.end(), {&view->shieldsLabel, &view->missileLabel,
                                  &view->reinforcementsLabel});
+  // The ability buttons' captions stand below them, where the screen grows at its foot while the
+  // mode is on; it stays centred.
+  const int height = heightWithoutCaptions_ + (on ? kCompatibilityFootHeight : 0);
+  if (Height() != height)
+    SetBounds(Left(), std::max(0, (platform::kScreenHeight - height) / 2), Width(), height);
   if (!on) {
     for (Label* label : labels) label->Hide();
     return;

@@ -28,6 +28,11 @@
 
 namespace screens {
 
+// In compatibility mode the fight's screens grow by this much at their foot: the combat screen
+// holds its ability buttons' captions there, and the crew combat screen, shown in its place, grows
+// alike so that it covers the combat screen whole.
+inline constexpr int kCompatibilityFootHeight = 32;
+
 class ShipCombatScreen;
 
 // The combat screen as the combat rules see it.
@@ -163,6 +168,7 @@ class ShipCombatScreen : public platform::Form {
   std::vector<platform::Image*> abilityButtons_ = GetNumbered<platform::Image>("AbilityButton", 12);
   platform::Label& compatibilitySwitch_ = Get<platform::Label>("CompatibilitySwitch");
   std::vector<platform::Label*> abilityLabels_ = GetNumbered<platform::Label>("AbilityLabel", 12);
+  const int heightWithoutCaptions_ = Height();  // the screen's height out of compatibility mode
   platform::Label& actionPointsLabel_ = Get<platform::Label>("ActionPointsLabel");
   // Paces the enemy's turn: one step of its decisions per interval.
   platform::Timer& enemyTurnTimer_ = Get<platform::Timer>("EnemyTurnTimer");

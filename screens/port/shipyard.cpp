@@ -69,12 +69,15 @@ void ShipyardScreen::ShowDetails(int place) {
   if (place < 1 || place > rules::kShipyardPlaces) return;
   selected_ = place;
   const state::ShipClassId c = PlaceClass(place);
-  if (c <= state::kNoShipClass) return;
-  shownClass_ = c;
+  // An empty place frames nothing and shows no ship: no other ship's details stand beside it as
+  // if Buy would buy that one.
+  const bool ship = c > state::kNoShipClass;
+  shownClass_ = ship ? c : state::kNoShipClass;
   const Image& tile = *tiles_[static_cast<std::size_t>(place - 1)];
   selectionMark_.SetBounds(tile.Left() - 3, tile.Top() - 3, tile.Width() + 6, tile.Height() + 6);
-  selectionMark_.Show();
-  view_ = rules::BuildShipOfferView(c);
+  selectionMark_.SetVisible(ship);
+  more_.SetVisible(ship);
+  view_ = ship ? rules::BuildShipOfferView(c) : rules::ShipOfferView{};
   picture_.LoadPicture(view_.picture);
   name_.SetCaption(view_.name);
   description_.SetCaption(view_.description);

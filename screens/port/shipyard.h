@@ -29,7 +29,7 @@ class ShipyardScreen : public platform::Form {
 
   // The credits line and the twelve places for the player's faction.
   void FillOffers();
-  // Selects place 1..12 and shows its class; an empty place changes only the selection.
+  // Selects place 1..12 and shows its class, framed; an empty place shows no frame and no details.
   void ShowDetails(int place);
   void UpdateCompatibilityLabels();
 

@@ -16,11 +16,13 @@ namespace {
 // The panel's distance from the edges of its form.
 constexpr int kEdge = 8;
 
-// The helpers alive now: every screen's panel and arrow, for HideAllTutorialGuidance.
+// The helpers alive now: every screen's panel and arrow, for HideAllTutorialGuidance. The list is
+// never destroyed: a helper may outlive the end of main (its form is destroyed by whoever ends the
+// process, in whatever order), and its destructor still takes itself out.
 template <class T>
 std::vector<T*>& Alive() {
-  static std::vector<T*> alive;
-  return alive;
+  static auto* alive = new std::vector<T*>;
+  return *alive;
 }
 
 template <class T>

@@ -372,8 +372,10 @@ void TravelScreenForm::HidePanels() {
 // ---- Selecting and flying ------------------------------------------------------------------------
 
 void TravelScreenForm::SelectAndShow(std::int32_t selection) {
+  const std::int32_t before = state::SelectedBody;
   state::SelectedBody = selection;
   ShowSystem(false, PlayerShip[ship::kSystem]);
+  rules::FollowTutorialSelection(before, selection, rules_);
 }
 
 // Flies to the selection, or docks or jumps where the ship already is.

@@ -1,6 +1,6 @@
 // The program ended from outside, as a process: killed outright at the high-score table, the new
-// row is already on disk; sent SIGTERM during a game, it ends at once, writing the general data and
-// saving no game.
+// row is already on disk; sent SIGTERM or SIGHUP during a game, it ends at once, writing the general
+// data and saving no game.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -73,25 +73,31 @@ TEST_F(HardEnd, AKillAtTheHighScoreTableKeepsTheNewRow) {
     EXPECT_EQ(entry.path().extension() == ".tmp", false) << entry.path() << " left half-written";
 }
 
-TEST_F(HardEnd, SigtermDuringAGameEndsAtOnceWritingTheGeneralDataAndSavingNoGame) {
-  RunningProgram program(folder, folder, UntilReady(std::string(kNewGameOnEarth) +
-                                     "click TravelScreen.DockButton\n"
-                                     "expect PlanetScreen.Visible true\n"));
-  ASSERT_TRUE(program.Ready());
-  const int status = program.EndWith(SIGTERM);
-  ASSERT_TRUE(WIFEXITED(status)) << "ended at once, by itself: " << status;
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+// SIGTERM (a shutdown) and SIGHUP (the session's terminal or login closed) alike.
+TEST_F(HardEnd, ASignalDuringAGameEndsAtOnceWritingTheGeneralDataAndSavingNoGame) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    RunningProgram program(folder, folder, UntilReady(std::string(kNewGameOnEarth) +
+                                       "click TravelScreen.DockButton\n"
+                                       "expect PlanetScreen.Visible true\n"));
+    ASSERT_TRUE(program.Ready());
+    const int status = program.EndWith(signal);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended at once, by itself: " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 
-  state::SetGeneralDataDefaults();
-  const state::FileResult read = state::ReadGeneralData(folder);
-  ASSERT_TRUE(read.ok) << read.text;
-  EXPECT_EQ(state::StartCount, 1);
-  for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(state::SaveSlotUsed[slot], 0);
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    EXPECT_TRUE(name == "GeneralData.int" || name == "GeneralData.str" || name == state::kLockFileName ||
-                name == "steps.script" || name == "errors.txt")
-        << name;
+    state::SetGeneralDataDefaults();
+    const state::FileResult read = state::ReadGeneralData(folder);
+    ASSERT_TRUE(read.ok) << read.text;
+    EXPECT_EQ(state::StartCount, 1);
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(state::SaveSlotUsed[slot], 0);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name == "GeneralData.int" || name == "GeneralData.str" ||
+                  name == state::kLockFileName || name == "steps.script" || name == "errors.txt")
+          << name;
+    }
   }
 }
 

@@ -119,7 +119,7 @@ TEST_F(BoardingTest, RefusedExchangesDrawNothingAndChangeNothing) {
       {"standard attack with droids only", BoardingAttack::Standard, 1, {0, 0, 0, 0, 4}, {3, 0, 0},
        "popup: N/A! / With your whole crew except your droids killed this kind of attack does not "
        "make sense. To make use of your droids you have to choose \"Commando strike\" or "
-       "\"EMP\"."},
+       "\"EMP strike\"."},
       {"commando without marines or droids", BoardingAttack::Commando, 1, {5, 2, 0, 3, 0},
        {3, 0, 0},
        "popup: N/A! / For a commando strike you need to have either space marines or battle "

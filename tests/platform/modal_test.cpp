@@ -283,6 +283,38 @@ TEST_F(Modal, AWindowThatStaysOnTopKeepsItsPlaceWhenItsOwnerComesBackUnderAnothe
   EXPECT_FALSE(IdleStepsLeft());
 }
 
+TEST_F(Modal, AFormOpenedModallyGoesAboveAWindowThatStaysOnTopBroughtBackInALoopSinceEnded) {
+  c->SetStayOnTop(true);
+  LoggingForm d("D", Layout("D"), log);
+  const auto top = [] { return App().ZOrder().back(); };
+  WhenIdle({
+      [&] {
+        c->Show();       // the trade window beside the travel screen B
+        a->ShowModal();  // a flight, over B
+      },
+      [&] {
+        // A fight on the way: the trade window steps aside and comes back in the flight's loop.
+        c->Hide();
+        c->Show();
+        EXPECT_EQ(top(), c.get());
+        a->Close();
+      },
+      // The flight is over; a form B opens now (the save and load screen) covers the trade window.
+      [&] { d.ShowModal(); },
+      [&] {
+        EXPECT_EQ(top(), &d) << "the form opened from B lies under the window that stays on top";
+        EXPECT_FALSE(c->AcceptsInput());
+        d.Close();
+      },
+      [&] {
+        EXPECT_EQ(top(), c.get());
+        b->Close();
+      },
+  });
+  b->ShowModal();
+  EXPECT_FALSE(IdleStepsLeft());
+}
+
 TEST_F(Modal, AModalFormShownAgainStaysBelowTheModalFormsOpenedFromIt) {
   const auto top = [] { return App().ZOrder().back(); };
   WhenIdle({

@@ -113,7 +113,7 @@ TEST_F(ShipyardTest, RefusalsChangeNothing) {
     std::size_t questions;
   };
   const Case cases[] = {
-      {"an empty place", state::kNoShipClass, 1000000, true, ShipPurchaseResult::NoShip, "", 0},
+      {"an empty place", state::kNoShipClass, 1000000, true, ShipPurchaseResult::NoShip, "N/A", 0},
       {"the class already flown", kClassStarwolf, 1000000, true, ShipPurchaseResult::AlreadyOwned, "N/A",
        0},
       {"one credit short", kClassShadowcat, 225833, true, ShipPurchaseResult::NotEnoughMoney,

@@ -289,11 +289,16 @@ expect TextPopup.Topic.Caption "N/A"
 expect TextPopup.Text.Caption "You already own this kind of ship."
 answer continue
 click Shipyard.ShipTile6
-expect Shipyard.ShipName.Caption "Starwolf"
-expect Shipyard.SelectionMark.Left "191"
+expect Shipyard.ShipName.Caption ""
+expect Shipyard.Price.Caption ""
+expect Shipyard.SelectionMark.Visible false
 click Shipyard.BuyButton
+expect TextPopup.Topic.Caption "N/A"
+expect TextPopup.Text.Caption "There is no ship for sale in this place. Please select one of the ships first."
+answer continue
 expect Shipyard.Visible true
 click Shipyard.ShipTile4
+expect Shipyard.SelectionMark.Visible true
 expect Shipyard.ShipName.Caption "Shadowcat"
 expect Shipyard.SelectionMark.Left "191"
 expect Shipyard.SelectionMark.Top "174"

@@ -101,6 +101,26 @@ TEST_F(ProfessionSelectionTest, TilesLightAndTheChosenLogoStaysChosen) {
   screen().Hide();
 }
 
+TEST_F(ProfessionSelectionTest, ASecondShowingFramesOnlyTheProfessionItOpensOn) {
+  auto picture = [&](const char* image) { return Picture(screen(), image); };
+  PlayerData[player::kFaction] = 1;
+  PlayerData[player::kProfession] = 1;
+  screen().MarkChosenLogo();
+  screen().Show();
+  ClickOn(screen().Get<platform::Image>("ProfessionLogo6"));
+  EXPECT_EQ(picture("ProfessionLogo6"), "PirateLogoON.jpg");
+  screen().Hide();
+  // The next new game opens the screen on the Trader again.
+  PlayerData[player::kProfession] = 1;
+  screen().MarkChosenLogo();
+  screen().Show();
+  EXPECT_EQ(picture("ProfessionLogo1"), "TraderLogoON.jpg");
+  for (const char* other : {"ProfessionLogo2", "ProfessionLogo3", "ProfessionLogo4", "ProfessionLogo5",
+                            "ProfessionLogo6"})
+    EXPECT_EQ(picture(other).find("ON"), std::string::npos) << other << " still framed";
+  screen().Hide();
+}
+
 TEST_F(ProfessionSelectionTest, TheStartShipShowsItsClassPictureInTheFactionsLivery) {
   PlayerData[player::kFaction] = 2;
   PlayerData[player::kProfession] = 3;

@@ -11,6 +11,7 @@
 #include "rules/tutorial.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
+#include "state/game_day.h"
 #include "state/player_tables.h"
 #include "support/tutorial_world.h"
 
@@ -98,15 +99,19 @@ TEST_F(TutorialPlacesTest, EachStepShowsItsGuidanceWhereThePlayerMustAct) {
 // says how to land once it is there; its panel and opening words stay the same.
 TEST_F(TutorialPlacesTest, TheWayToTheFirstPlanetEndsWithTheDock) {
   struct Case {
-    int shipAt;  // a body, or a space find's slot as a negative number
+    int shipAt;    // a body, or a space find's slot as a negative number
+    int selected;  // the travel screen's selection
     const char* text2;
     const char* arrowAt;
   };
   const Case cases[] = {
-      {1,  "Fly to the planet World 2 by double-clicking on it.", "Body2"},
-      {3,  "Fly to the planet World 2 by double-clicking on it.", "Body2"},
-      {-2, "Fly to the planet World 2 by double-clicking on it.", "Body2"},
-      {2,  "Land on the planet World 2 by clicking on the \"Dock\" icon.", "DockButton"},
+      {1,  2, "Fly to the planet World 2 by double-clicking on it.", "Body2"},
+      {3,  2, "Fly to the planet World 2 by double-clicking on it.", "Body2"},
+      {-2, 2, "Fly to the planet World 2 by double-clicking on it.", "Body2"},
+      {2,  2, "Land on the planet World 2 by clicking on the \"Dock\" icon.", "DockButton"},
+      // Another body selected there: the icon reads "Fly to" until the planet is selected again.
+      {2,  3, "Click on the planet World 2, then land on it by clicking on the \"Dock\" icon.",
+       "DockButton"},
   };
   PlayerShip[ship::kBody] = 1;
   const screens::TutorialPlaces flying = screens::PlacesOfTutorialStep(Step::FlyToPlanet);
@@ -119,6 +124,7 @@ TEST_F(TutorialPlacesTest, TheWayToTheFirstPlanetEndsWithTheDock) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shipAt);
     PlayerShip[ship::kBody] = c.shipAt;
+    state::SelectedBody = c.selected;
     const screens::TutorialPlaces g = screens::PlacesOfTutorialStep(Step::FlyToPlanet);
     const rules::TutorialGuide texts = rules::DescribeTutorialStep(Step::FlyToPlanet);
     EXPECT_EQ(texts.text2, c.text2);

@@ -1,0 +1,58 @@
+#include "platform/x11_errors.h"
+
+// Before Xlib's header, whose macros (None, Status, Bool) would rename the form layer's words.
+#include "platform/application.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+
+// The game's window; 0 until it is open.
+Window watchedWindow = 0;
+
+// A display that refuses request after request is reported a few times, not on every frame.
+constexpr int kErrorsReported = 5;
+int errorsReported = 0;
+
+// Runs inside Xlib, which may call no Xlib function from here: it only notes what happened.
+int OnProtocolError(Display*, XErrorEvent* error) {
+  const bool windowGone = (error->error_code == BadWindow || error->error_code == BadDrawable) &&
+                          watchedWindow != 0 && error->resourceid == watchedWindow;
+  if (windowGone) {
+    App().WindowDestroyed();
+    return 0;
+  }
+  if (errorsReported < kErrorsReported) {
+    ++errorsReported;
+    std::fprintf(stderr,
+                 "Farhaven 4: the display refused a request (X error %d, request %d.%d, resource "
+                 "0x%lx); playing on\n",
+                 error->error_code, error->request_code, error->minor_code, error->resourceid);
+  }
+  return 0;
+}
+
+// Xlib ends the process itself when this returns, so it never does.
+int OnConnectionLost(Display*) { App().DisplayLost(); }
+
+}  // namespace
+
+void HandleX11Errors() {
+  XSetErrorHandler(&OnProtocolError);
+  XSetIOErrorHandler(&OnConnectionLost);
+}
+
+void WatchX11Window(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+    watchedWindow = info.info.x11.window;
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+// X's errors under SDL's X11 driver. Xlib's own handlers print an error and call exit(), from deep
+// inside whatever Xlib call met it: the program would end with its stack still running, its
+// general data unwritten. SDL's handler (it restores a changed display mode) hands on to Xlib's.
+// These take their place:
+//
+// - A protocol error that says the game's window no longer exists (another program destroyed it)
+//   tells the application, which ends the program as on SIGTERM (Application::WindowDestroyed).
+//   Any other protocol error is reported on stderr and the game plays on, as a desktop program
+//   does for a request that failed.
+// - The connection to the display broke (the X server ended): Xlib cannot go on and its handler
+//   must not return, so the application's farewell runs and the process ends there
+//   (Application::DisplayLost).
+#pragma once
+
+struct SDL_Window;
+
+namespace platform {
+
+// Installs both handlers, in place of SDL's and Xlib's; call once SDL's X11 driver is up.
+void HandleX11Errors();
+// The window whose destruction ends the program.
+void WatchX11Window(SDL_Window* window);
+
+}  // namespace platform

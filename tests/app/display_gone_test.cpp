@@ -1,0 +1,189 @@
+// The program on a real X display of the test's own (Xvfb), as a process, and the display gone from
+// under it: its window destroyed by another program (as `xdotool windowclose` does), the X server
+// ended (a desktop's logout), or SIGTERM or SIGHUP meanwhile. On the start screen and in a game
+// alike it ends by itself with status 0, with no heap fault and no sanitizer's report, the general
+// data written as at any end and no game saved. Skipped where Xvfb or xdotool is not installed
+// (scripts/install-deps.sh installs both for CI).
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "state/data_folder.h"
+#include "state/general_data.h"
+#include "state/general_tables.h"
+#include "support/running_program.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using support::RunningProgram;
+
+bool OnPath(const std::string& program) {
+  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// An X server of the test's own on a free display number, ended with the object (or before, by
+// Kill).
+class XServer {
+ public:
+  XServer() {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    // -displayfd: the server picks a free display and writes its number there once it takes
+    // clients.
+    const std::string fd = std::to_string(ready[1]);
+    std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x800x24",
+                                     "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    std::string number;
+    char c = 0;
+    while (pid_ > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    close(ready[0]);
+    if (!number.empty()) display_ = ":" + number;
+  }
+  ~XServer() { Kill(); }
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  // ":N", or empty when the server did not start.
+  const std::string& Display() const { return display_; }
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  std::string display_;
+};
+
+// What xdotool prints for `arguments` on `display` (its first line), empty when it fails.
+std::string XdoTool(const std::string& display, const std::string& arguments) {
+  const std::string command = "DISPLAY=" + display + " timeout 60 xdotool " + arguments + " 2>/dev/null";
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return {};
+  std::array<char, 128> line{};
+  std::string first;
+  if (std::fgets(line.data(), int(line.size()), out)) first = line.data();
+  pclose(out);
+  while (!first.empty() && (first.back() == '\n' || first.back() == ' ')) first.pop_back();
+  return first;
+}
+
+// A new Federation pilot on Earth's planet screen.
+constexpr const char* kInAGame =
+    "seed 5\n"
+    "click Start.WelcomeCloseButton\n"
+    "click Start.NewGameButton\n"
+    "click FactionSelection.ContinueLabel\n"
+    "click NameSelection.ContinueLabel\n"
+    "click ProfessionSelection.ContinueButton\n"
+    "answer continue\n"
+    "expect TravelScreen.Visible true\n"
+    "click TravelScreen.DockButton\n"
+    "expect PlanetScreen.Visible true\n";
+
+enum class Ending { WindowDestroyed, ServerEnded, Sigterm, Sighup };
+
+struct Case {
+  const char* name;
+  const char* steps;
+  Ending ending;
+};
+
+const Case kCases[] = {
+    {"start screen, window destroyed", "", Ending::WindowDestroyed},
+    {"start screen, X server ended", "", Ending::ServerEnded},
+    {"in a game, window destroyed", kInAGame, Ending::WindowDestroyed},
+    {"in a game, X server ended", kInAGame, Ending::ServerEnded},
+    {"in a game, SIGTERM", kInAGame, Ending::Sigterm},
+    {"in a game, SIGHUP", kInAGame, Ending::Sighup},
+};
+
+class DisplayGone : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!OnPath("Xvfb") || !OnPath("xdotool"))
+      GTEST_SKIP() << "needs Xvfb and xdotool (scripts/install-deps.sh installs them)";
+  }
+  void TearDown() override { state::SetGeneralDataDefaults(); }
+};
+
+TEST_F(DisplayGone, TheProgramEndsCleanlyWritingTheGeneralDataAndSavingNoGame) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = fs::path(::testing::TempDir()) / "display_gone";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    XServer server;
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+    RunningProgram program(folder, folder, std::string(c.steps) + "print \"ready\"\nidle\n",
+                           {.environment = {{"SDL_VIDEODRIVER", "x11"},
+                                            {"DISPLAY", server.Display()},
+                                            {"LSAN_OPTIONS", "suppressions=" FARHAVEN_SOURCE_DIR
+                                                             "/tests/app/x11_leaks.supp"}},
+                            .startedUnder = {}});
+    ASSERT_TRUE(program.Ready()) << program.Errors();
+    const std::string window = XdoTool(server.Display(), "search --sync --name \"^Farhaven 4$\"");
+    ASSERT_FALSE(window.empty()) << "no window named Farhaven 4";
+
+    int status = -1;
+    switch (c.ending) {
+      case Ending::WindowDestroyed:
+        XdoTool(server.Display(), "windowclose " + window);
+        status = program.WaitForEnd();
+        break;
+      case Ending::ServerEnded:
+        server.Kill();
+        status = program.WaitForEnd();
+        break;
+      case Ending::Sigterm: status = program.EndWith(SIGTERM); break;
+      case Ending::Sighup: status = program.EndWith(SIGHUP); break;
+    }
+    const std::string errors = program.Errors();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << errors;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << errors;
+    for (const char* fault : {"corrupted", "AddressSanitizer", "LeakSanitizer", "runtime error",
+                              "X Error of failed request", "XIO:"})
+      EXPECT_EQ(errors.find(fault), std::string::npos) << fault << " in:\n" << errors;
+
+    state::SetGeneralDataDefaults();
+    const state::FileResult read = state::ReadGeneralData(folder);
+    ASSERT_TRUE(read.ok) << read.text;
+    EXPECT_EQ(state::StartCount, 1) << "the general data of this run was written";
+    for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(state::SaveSlotUsed[slot], 0);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name == "GeneralData.int" || name == "GeneralData.str" ||
+                  name == state::kLockFileName || name == "steps.script" || name == "errors.txt")
+          << name;
+    }
+  }
+}
+
+}  // namespace
