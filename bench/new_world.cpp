@@ -19,7 +19,9 @@ void BM_BuildNewWorld(benchmark::State& run) {
     state::PlayerData[player::kProfession] = state::Stored(kProfessionTrader);
     state::PlayerData[player::kFaction] = state::Stored(kFactionFederation);
     state::BuildNewWorld(state::StartShipClass(kProfessionTrader, kFactionFederation));
-    benchmark::DoNotOptimize(state::BodyData);
+    // The world's tables count as read (the pointer, with the memory clobber behind it): clang
+    // takes no whole table as an asm operand.
+    benchmark::DoNotOptimize(state::BodyData.data());
   }
 }
 BENCHMARK(BM_BuildNewWorld)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The whole test run, as CI does it: the normal build with its tests, the installed game moved and
-# checked, a short pass of every benchmark, a bounded fuzzing run of the save-file readers (one of
-# them plays what it loads), then the tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# The whole test run, as CI does it: the normal build (GCC) with its tests, the installed game moved
+# and checked, a short pass of every benchmark; the same build with clang and its tests, its
+# simulations and duels compared with GCC's; the Release and MinSizeRel build types built to show
+# they compile without a warning; a bounded fuzzing run of the save-file readers (one of them plays
+# what it loads); then the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
@@ -45,6 +46,17 @@ for b in build/bench/bench_*; do
   fi
   echo "benchmark ran: $(basename "$b")"
 done
+
+# The same build with clang (-O2, warnings as errors) and its whole suite once; its simulation
+# digests and duel transcripts must be GCC's, byte for byte.
+bash scripts/build.sh clang
+(cd build-clang && ctest --output-on-failure -j "$(nproc)")
+bash scripts/compare-builds.sh build build-clang
+
+# The other build types compile without a warning too: Release (-O3) and MinSizeRel (-Os) with GCC
+# are built whole (RelWithDebInfo is the build above, Debug the sanitizer build below).
+bash scripts/build.sh check-release
+bash scripts/build.sh check-minsizerel
 
 # The save-game and general-data readers under the fuzzer, and the loaded saves played, 30 seconds
 # each.

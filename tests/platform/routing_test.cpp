@@ -193,7 +193,10 @@ TEST_F(Routing, ControlsMovedOrHiddenAreHitWhereTheyAreNow) {
 
 // An idle game draws nothing: the window is drawn again only after something visible changed.
 TEST_F(Routing, TheScreenIsDrawnAgainOnlyAfterAVisibleChange) {
-  auto [x, y] = Centre(form->Get<Image>("Front"));
+  // Plain variables, not a structured binding: the cases' lambdas capture them, which clang 14
+  // does not allow of a binding.
+  const std::pair<int, int> front = Centre(form->Get<Image>("Front"));
+  const int x = front.first, y = front.second;
   MoveTo(x, y);
   App().SetPresenting(true);
   App().ProcessMessages();
@@ -318,8 +321,10 @@ form T : TT width 100 height 80 border single caption "Trade" stayontop
     EXPECT_EQ(trade.Left(), d.left) << d.dx;
     EXPECT_EQ(trade.Top(), d.top) << d.dy;
   }
-  // The hint box appears beside the mouse while it rests on the label.
-  auto [x, y] = Centre(trade.Get<Label>("Price"));
+  // The hint box appears beside the mouse while it rests on the label. (Plain variables: the
+  // modal form's lambda below captures them.)
+  const std::pair<int, int> price = Centre(trade.Get<Label>("Price"));
+  const int x = price.first, y = price.second;
   MoveTo(x, y);
   SDL_Surface* screen = App().RenderScreen();
   EXPECT_EQ(PixelAt(screen, x + 6, y + 23), Rgb(255, 255, 225));

@@ -68,11 +68,12 @@ class MissionArrival : public World {
     state::SystemData[kCampaignSystem][star_system::kCampaign] = 1;
     state::SystemData[kCampaignSystem][star_system::kAttacker] = 2;
     state::FactionText[1][faction_text::kLogo] = "FederationLogo";
-    PlayerData[player::kCredits] = kCredits;
-    PlayerData[player::kFaction] = 1;
-    PlayerData[player::kLevel] = 5;
-    PlayerData[player::kExperience] = 0;
-    PlayerData[player::kLifePoints] = 3;
+    PlayerData = test_rows::PlayerRow()
+                     .Credits(kCredits)
+                     .Faction(kFactionFederation)
+                     .Level(5)
+                     .Experience(0)
+                     .LifePoints(3);
     PlayerShip = test_rows::ShipRow().Alive().Class(kClassShadowcat).Body(4).System(3);
     state::TutorialActive = 0;
   }

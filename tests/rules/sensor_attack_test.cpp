@@ -102,15 +102,15 @@ class SensorAttackTest : public ::testing::Test {
 
   void PlaceShip(ShipKind kind, SpecialShipSubKind subKind, std::int32_t faction,
                  state::ShipClassId shipClass = kFighter, bool target = false) {
-    auto& row = state::SpecialShips[kSlot];
-    row[special_ship::kActive] = 1;
-    row[special_ship::kClass] = state::Stored(shipClass);
-    row[special_ship::kKind] = state::Stored(kind);
-    row[special_ship::kLeastLoadoutTier] = 1;
-    row[special_ship::kFaction] = faction;
-    row[special_ship::kDaysLeft] = 5;
-    row[special_ship::kSubKind] = state::Stored(subKind);
-    row[special_ship::kMissionTarget] = target ? 1 : 0;
+    state::SpecialShips[kSlot] = test_rows::SpecialShipRow()
+                                     .Active()
+                                     .Class(shipClass)
+                                     .Kind(kind)
+                                     .LeastLoadoutTier(1)
+                                     .Faction(Faction{faction})
+                                     .DaysLeft(5)
+                                     .SubKind(subKind)
+                                     .Set(special_ship::kMissionTarget, target ? 1 : 0);
   }
 
   void StartMission(std::int32_t type, std::int32_t reward, std::int32_t campaignSystem = 0) {

@@ -172,7 +172,7 @@ click GalaxyMap.CloseButton
 // Press and move on the prices panel's frame drags it to the other side; a click without a move
 // closes it. The next opening puts it back on the right.
 TEST_F(GalaxyMapTest, ThePricesPanelJumpsSidesWhenDraggedAndClosesOnAClick) {
-  auto drag = [this](const char* part) {
+  auto drag = [](const char* part) {
     platform::Control& c = *screens::GameForm<screens::GalaxyMapScreen>().Find(part);
     auto [x, y] = Reachable(c);
     platform::App().ForgetDoubleClick();

@@ -29,7 +29,7 @@ class ScreenUiTest : public GameFormsTest {
   // The popup open now, checked and closed by its hidden Continue.
   std::function<void()> Expect(platform::Form& form, std::vector<std::pair<const char*, std::string>> labels,
                                std::pair<const char*, std::string> picture) {
-    return [this, &form, labels, picture] {
+    return [&form, labels, picture] {
       ASSERT_EQ(platform::App().ActiveForm(), &form);
       for (const auto& [name, text] : labels) EXPECT_EQ(form.Get<Label>(name).Caption(), text) << name;
       EXPECT_EQ(form.Get<Image>(picture.first).PictureName(), picture.second);

@@ -143,7 +143,10 @@ TEST_F(PictureShapes, PicturesLoadedByTheScreensKeepTheirShape) {
       {"simulator_duel.layout", "PlayerModifier1", {"Skill_Cloak_ActiveMod.jpg"}},
   };
   for (int k = 2; k <= 13; ++k) {
-    const std::string n = (k < 10 ? "0" : "") + std::to_string(k);
+    // Zero-padded by appending: GCC 12 at -O3 sees a false overlap in the string insert that
+    // `"0" + std::to_string(k)` makes, and -Werror=restrict stops the Release build.
+    std::string n = k < 10 ? "0" : "";
+    n += std::to_string(k);
     if (sizes_.contains(Lower("CheatsScreen_" + n + ".jpg")))
       cases.push_back({"cheat_screen.layout", "", {"CheatsScreen_" + n + ".jpg", "CheatsScreenMouseOver_" + n + ".jpg"}});
   }
