@@ -22,6 +22,7 @@
 #include "state/data_folder.h"
 #include "state/general_data.h"
 #include "state/general_tables.h"
+#include "support/general_data_only.h"
 #include "support/running_program.h"
 
 extern char** environ;
@@ -172,17 +173,7 @@ TEST_F(DisplayGone, TheProgramEndsCleanlyWritingTheGeneralDataAndSavingNoGame) {
                               "X Error of failed request", "XIO:"})
       EXPECT_EQ(errors.find(fault), std::string::npos) << fault << " in:\n" << errors;
 
-    state::SetGeneralDataDefaults();
-    const state::FileResult read = state::ReadGeneralData(folder);
-    ASSERT_TRUE(read.ok) << read.text;
-    EXPECT_EQ(state::StartCount, 1) << "the general data of this run was written";
-    for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(state::SaveSlotUsed[slot], 0);
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      const std::string name = entry.path().filename().string();
-      EXPECT_TRUE(name == "GeneralData.int" || name == "GeneralData.str" ||
-                  name == state::kLockFileName || name == "steps.script" || name == "errors.txt")
-          << name;
-    }
+    support::ExpectGeneralDataWrittenAndNoGameSaved(folder);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "state/fields.h"
 #include "state/general_data.h"
 #include "state/general_tables.h"
+#include "support/general_data_only.h"
 #include "support/running_program.h"
 
 namespace {
@@ -87,17 +88,7 @@ TEST_F(HardEnd, ASignalDuringAGameEndsAtOnceWritingTheGeneralDataAndSavingNoGame
     ASSERT_TRUE(WIFEXITED(status)) << "ended at once, by itself: " << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
 
-    state::SetGeneralDataDefaults();
-    const state::FileResult read = state::ReadGeneralData(folder);
-    ASSERT_TRUE(read.ok) << read.text;
-    EXPECT_EQ(state::StartCount, 1);
-    for (int slot = 1; slot <= 4; ++slot) EXPECT_EQ(state::SaveSlotUsed[slot], 0);
-    for (const auto& entry : fs::directory_iterator(folder)) {
-      const std::string name = entry.path().filename().string();
-      EXPECT_TRUE(name == "GeneralData.int" || name == "GeneralData.str" ||
-                  name == state::kLockFileName || name == "steps.script" || name == "errors.txt")
-          << name;
-    }
+    support::ExpectGeneralDataWrittenAndNoGameSaved(folder);
   }
 }
 
