@@ -20,7 +20,7 @@ bool PayActionPoints(Side side, std::int32_t cost, CombatUi& ui) {
   }
   ship[ship::kActionPoints] -= cost;
   if (side == Side::Enemy) {
-    ship[ship::kAwaitingMessage] = 1;
+    ship[ship::kAwaitingTurnTimer] = 1;
     ui.StartEnemyTurnTimer();
   }
   return true;

@@ -170,6 +170,6 @@ void ShowLootPopup(std::int64_t taken, std::int64_t left, std::int32_t value, Co
 
 void CloseShipCombat(CombatUi& ui) { ui.Close(); }
 
-void CombatScreenClosed() { state::EnemyShip[ship::kAwaitingMessage] = 0; }
+void CombatScreenClosed() { state::EnemyShip[ship::kAwaitingTurnTimer] = 0; }
 
 }  // namespace combat

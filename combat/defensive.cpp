@@ -69,8 +69,8 @@ void Recharge(Side side, CombatUi& ui) {
     }
   } else {
     if (ship[ship::kRechargeUsed] != 0 || ship[ship::kActionPoints] < 1) return;
-    // Nothing is paid, but the enemy waits for its message as after any payment.
-    ship[ship::kAwaitingMessage] = 1;
+    // Nothing is paid, but the enemy waits for its turn timer as after any payment.
+    ship[ship::kAwaitingTurnTimer] = 1;
     ui.StartEnemyTurnTimer();
   }
   // The points are set, not added: a ship with more left loses some.

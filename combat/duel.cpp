@@ -86,7 +86,7 @@ void PlayPlayerTurn(CombatUi& ui) {
 }
 
 void PumpEnemyTurn(CombatUi& ui) {
-  while (state::EnemyShip[ship::kAwaitingMessage] == 1) EnemyTurnTimerTick(ui);
+  while (state::EnemyShip[ship::kAwaitingTurnTimer] == 1) EnemyTurnTimerTick(ui);
 }
 
 DuelResult PlayDuel(RecordingUi& ui, int maxRounds) {

@@ -25,7 +25,7 @@ bool InSlots(state::Ability id) {
   return false;
 }
 
-bool Waiting() { return state::EnemyShip[ship::kAwaitingMessage] != 0; }
+bool Waiting() { return state::EnemyShip[ship::kAwaitingTurnTimer] != 0; }
 bool PlayerVolleyInFlight() { return state::PlayerMissileVolley[missile_volley::kInFlight] > 0; }
 bool EnemyStunned() {
   return FindPlayerModifierSlot(kEmp) > 0 || FindPlayerModifierSlot(kEmp2) > 0;
@@ -36,7 +36,7 @@ bool PlayerOwns(state::Ability id) { return state::AbilityOwned[state::Stored(id
 // it marks it as passed.
 bool Enter(int k) {
   auto& e = state::EnemyShip;
-  if (!(e[ship::kDecisionStep] < k && e[ship::kAwaitingMessage] == 0)) return false;
+  if (!(e[ship::kDecisionStep] < k && e[ship::kAwaitingTurnTimer] == 0)) return false;
   e[ship::kDecisionStep] = k;
   return true;
 }
@@ -60,7 +60,7 @@ void TakeEnemyDecisions(CombatUi& ui) {
 
   // In the tutorial the enemy turns straight to its missiles, so there is one to intercept.
   if (rules::TutorialEnemyFiresMissileFirst() &&
-      e[ship::kDecisionStep] < 19 && e[ship::kAwaitingMessage] == 0) {
+      e[ship::kDecisionStep] < 19 && e[ship::kAwaitingTurnTimer] == 0) {
     e[ship::kDecisionStep] = 19;
     if (InSlots(kFireMissiles)) ResolveCombatAction(Side::Enemy, kFireMissiles, ui);
   }

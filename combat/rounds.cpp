@@ -338,12 +338,12 @@ void EndPlayerTurn(CombatUi& ui) {
 
 void RunEnemyCombatAI(CombatUi& ui) {
   TakeEnemyDecisions(ui);
-  if (state::EnemyShip[ship::kAwaitingMessage] == 0 && !ui.IsClosed()) StartNewCombatRound(ui);
+  if (state::EnemyShip[ship::kAwaitingTurnTimer] == 0 && !ui.IsClosed()) StartNewCombatRound(ui);
 }
 
 void EnemyTurnTimerTick(CombatUi& ui) {
-  if (state::EnemyShip[ship::kAwaitingMessage] != 1) return;
-  state::EnemyShip[ship::kAwaitingMessage] = 0;
+  if (state::EnemyShip[ship::kAwaitingTurnTimer] != 1) return;
+  state::EnemyShip[ship::kAwaitingTurnTimer] = 0;
   RunEnemyCombatAI(ui);
 }
 

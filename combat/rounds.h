@@ -26,7 +26,7 @@ void EndPlayerTurn(CombatUi& ui);
 // escape has closed the screen, the next round starts.
 void RunEnemyCombatAI(CombatUi& ui);
 
-// The enemy turn timer's tick: when an enemy action was waiting (ship::kAwaitingMessage of
+// The enemy turn timer's tick: when an enemy action was waiting (ship::kAwaitingTurnTimer of
 // EnemyShip), clears the flag and lets the enemy take its next step. The combat screen's timer
 // calls it; headless, a driver calls it while the flag is set.
 void EnemyTurnTimerTick(CombatUi& ui);

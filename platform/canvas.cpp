@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include "platform/shrink_paths.h"
 #include "platform/text.h"
 
 #include <SDL.h>
@@ -263,9 +264,21 @@ bool ProcessorHasAvx2() {
 }
 #endif
 
+// The path DrawShrunk takes: the fastest this build and this processor run.
+ShrinkPath FastestShrinkPath() {
+#if defined(FARHAVEN_SHRINK_AVX2)
+  if (ProcessorHasAvx2()) return ShrinkPath::Avx2;
+#endif
+#if defined(__SSE2__)
+  return ShrinkPath::Sse2;
+#else
+  return ShrinkPath::Plain;
+#endif
+}
+
 // One target row: pixel i of `pixels` is the weighted average of the columns of `sums` (four
 // channels each, kSumOffset added) that target column firstColumn + i covers.
-void ShrinkAcross(const std::uint16_t* sums, int left, const ShrinkShares& shares,
+void ShrinkAcross(ShrinkPath path, const std::uint16_t* sums, int left, const ShrinkShares& shares,
                   std::size_t firstColumn, int count, std::uint8_t* pixels) {
   const std::size_t widest = shares.widest;
   const int* columnFirst = shares.columnFirst.data() + firstColumn;
@@ -273,7 +286,7 @@ void ShrinkAcross(const std::uint16_t* sums, int left, const ShrinkShares& share
   // The vector unit's way, for every column width a window of half the screen's size or more has.
   const std::int16_t* pairs = shares.pairWeights.data() + firstColumn * widest * 4;
 #if defined(FARHAVEN_SHRINK_AVX2)
-  if (ProcessorHasAvx2()) {
+  if (path == ShrinkPath::Avx2) {
     switch (widest) {
       case 2: ShrinkAcrossInPairsAvx2<1>(sums, left, columnFirst, pairs, count, pixels); return;
       case 4: ShrinkAcrossInPairsAvx2<2>(sums, left, columnFirst, pairs, count, pixels); return;
@@ -282,12 +295,16 @@ void ShrinkAcross(const std::uint16_t* sums, int left, const ShrinkShares& share
     }
   }
 #endif
-  switch (widest) {
-    case 2: ShrinkAcrossInPairs<1>(sums, left, columnFirst, pairs, count, pixels); return;
-    case 4: ShrinkAcrossInPairs<2>(sums, left, columnFirst, pairs, count, pixels); return;
-    case 6: ShrinkAcrossInPairs<3>(sums, left, columnFirst, pairs, count, pixels); return;
-    default: break;
+  if (path != ShrinkPath::Plain) {
+    switch (widest) {
+      case 2: ShrinkAcrossInPairs<1>(sums, left, columnFirst, pairs, count, pixels); return;
+      case 4: ShrinkAcrossInPairs<2>(sums, left, columnFirst, pairs, count, pixels); return;
+      case 6: ShrinkAcrossInPairs<3>(sums, left, columnFirst, pairs, count, pixels); return;
+      default: break;
+    }
   }
+#else
+  (void)path;
 #endif
   const std::uint32_t* weights = shares.columnWeights.data() + firstColumn * widest;
   for (int i = 0; i < count; ++i, pixels += 4) {
@@ -351,7 +368,28 @@ __attribute__((target("avx2"))) void AddWeightedAvx2(std::uint16_t* __restrict t
 
 }  // namespace
 
+std::string_view ShrinkPathName(ShrinkPath path) {
+  switch (path) {
+    case ShrinkPath::Plain: return "plain";
+    case ShrinkPath::Sse2: return "SSE2";
+    case ShrinkPath::Avx2: return "AVX2";
+  }
+  return "?";
+}
+
+std::vector<ShrinkPath> ShrinkPathsHere() {
+  std::vector<ShrinkPath> paths;
+  for (ShrinkPath path : {ShrinkPath::Plain, ShrinkPath::Sse2, ShrinkPath::Avx2})
+    if (path <= FastestShrinkPath()) paths.push_back(path);
+  return paths;
+}
+
 void DrawShrunk(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part) {
+  DrawShrunkAlong(FastestShrinkPath(), source, target, frame, part);
+}
+
+void DrawShrunkAlong(ShrinkPath path, SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part) {
+  path = std::min(path, FastestShrinkPath());
   part = Intersection(part, Intersection(frame, Rect{0, 0, target->w, target->h}));
   if (part.w <= 0 || part.h <= 0 || frame.w > source->w || frame.h > source->h) return;
   const ShrinkShares& shares = SharesFor(source->w, source->h, frame.w, frame.h);
@@ -394,7 +432,7 @@ void DrawShrunk(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part)
       const auto same = [](std::uint16_t s) { return s; };
       const auto fresh = [](std::uint16_t) { return kSumOffset; };
 #if defined(FARHAVEN_SHRINK_AVX2)
-      if (ProcessorHasAvx2()) {
+      if (path == ShrinkPath::Avx2) {
         if (started) AddWeightedAvx2(sum, line, w, count, same);
         else AddWeightedAvx2(sum, line, w, count, fresh);
         started = true;
@@ -405,7 +443,7 @@ void DrawShrunk(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part)
       else AddWeighted(sum, line, w, count, fresh);
       started = true;
     }
-    ShrinkAcross(sum, left, shares, firstColumn, part.w,
+    ShrinkAcross(path, sum, left, shares, firstColumn, part.w,
                  dst + (part.y + j - oy) * out->pitch + (part.x - ox) * 4);
   }
   SDL_UnlockSurface(out);

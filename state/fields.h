@@ -107,7 +107,7 @@ inline constexpr Field kLastBoardingAttack    = Field{93};
 inline constexpr Field kEmitterUsed           = Field{94};  // the anti-phase emitter
 inline constexpr Field kGunVolleys            = Field{95};  // volleys in a row (overheating)
 inline constexpr Field kDecisionStep          = Field{96};  // Enemy: step in its decision list
-inline constexpr Field kAwaitingMessage       = Field{97};  // Enemy: waits for its message to close
+inline constexpr Field kAwaitingTurnTimer     = Field{97};  // Enemy: an action waits for its turn timer
 inline constexpr Field kEmergencyRechargeUsed = Field{98};  // in this fleet battle
 inline constexpr Field kLongActionPointBar    = Field{99};  // 1 = the 8-step bar instead of the 5-step
 

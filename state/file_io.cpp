@@ -275,6 +275,7 @@ class ReadOnlyFileSystemImpl final : public FileSystem {
   IoStatus Remove(const std::filesystem::path&) override { return IoStatus::Failure(EROFS); }
   IoStatus SyncFolder(const std::filesystem::path&) override { return IoStatus::Success(); }
   bool Exists(const std::filesystem::path& file) override { return RealFileSystem().Exists(file); }
+  bool RefusesEveryWrite() const override { return true; }
 };
 
 }  // namespace

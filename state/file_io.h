@@ -81,6 +81,9 @@ class FileSystem {
   virtual IoStatus SyncFolder(const std::filesystem::path& folder) = 0;
   // Whether anything has the name (a file, a folder, a pipe, a link even to nothing).
   virtual bool Exists(const std::filesystem::path& file) = 0;
+  // True for a file system that refuses every write (ReadOnlyFileSystem): a folder read through it
+  // is never written, whatever is found there.
+  virtual bool RefusesEveryWrite() const { return false; }
 };
 
 // The machine's own file system.

@@ -220,6 +220,12 @@ FileResult ReadGeneralData(const std::filesystem::path& folder, FileSystem& fs) 
   std::string text = "The game's general data could not be read. " +
                      std::string(check.inTextFile ? kGeneralDataTextName : kGeneralDataIntName) +
                      ": " + check.cause + ". The game starts with its default settings";
+  if (fs.RefusesEveryWrite()) {
+    // A folder only read (an earlier build's, while the data folder cannot be used) keeps its
+    // files: nothing is put aside there, and the end of the game writes nothing there either.
+    text += "; nothing is written into " + ShownFolder(folder) + ", so its files stay as they are.";
+    return {false, "General data damaged!", std::move(text)};
+  }
   std::string kept;
   bool keptAll = true;
   for (const std::filesystem::path& file : {intFile, textFile}) {

@@ -58,7 +58,9 @@ FileCheck ApplyGeneralDataBytes(std::span<const std::uint8_t> ints, std::span<co
 // files, or a folder that is not there, give the defaults (the files are made at program end). A damaged, short
 // or unreadable pair, or anything not a regular file in its place, is renamed aside to
 // "GeneralData.int.bad" and "GeneralData.str.bad" (".bad2", ".bad3" ... when an earlier one is
-// there) and the defaults are used; the result then says so and is not ok.
+// there) and the defaults are used; the result then says so and is not ok. Through a file system
+// that refuses every write (GamesFileSystem() for an earlier build's folder) nothing is renamed,
+// and the result says that nothing is written into the folder.
 FileResult ReadGeneralData(const std::filesystem::path& folder = GamesFolder(),
                            FileSystem& fs = GamesFileSystem());
 

@@ -231,19 +231,19 @@ TEST_F(DamageTest, PaymentAndRefusals) {
                 "row of lights at the left top of the screen below your shields."});
   state::EnemyShip[ship::kActionPoints] = 1;
   combat::ResolveCombatAction(Side::Enemy, state::kFireGuns, ui);
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
   EXPECT_EQ(ui.enemyTurnTimerStarts, 0);
   EXPECT_TRUE(ui.Lines("enemy: ").empty());
 
   // An enemy payment sets the waiting flag and starts its timer; a message alone never does.
   state::EnemyShip[ship::kActionPoints] = 5;
   combat::ResolveCombatAction(Side::Enemy, state::kFireGuns, ui);
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 1);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 1);
   EXPECT_EQ(ui.enemyTurnTimerStarts, 1);
-  state::EnemyShip[ship::kAwaitingMessage] = 0;
+  state::EnemyShip[ship::kAwaitingTurnTimer] = 0;
   combat::AddPlayerModifier(state::kReflectionShield, ui);
   combat::ApplyDefenderShields(Side::Player, 40, ui);
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
 
   // With the automatic end of turn, an action refused at 0 points still ends the turn.
   state::AutoEndTurn = 1;
@@ -251,7 +251,7 @@ TEST_F(DamageTest, PaymentAndRefusals) {
   state::EnemyAbilitySlots[1] = 1;
   combat::ResolvePlayerCombatAction(state::kFireGuns, ui);
   EXPECT_EQ(state::PlayerShip[ship::kActionPoints], -100);
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 1) << "the enemy has started its turn";
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 1) << "the enemy has started its turn";
 }
 
 TEST_F(DamageTest, IdsWithoutACaseDoNothing) {

@@ -78,7 +78,7 @@ TEST_F(DefensiveTest, TimedShieldsOnBothSides) {
 
     combat::ResolveCombatAction(Side::Enemy, state::Ability{c.id}, ui);
     EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 5 - c.enemyCost) << c.id;
-    EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 1) << c.id;
+    EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 1) << c.id;
     EXPECT_EQ(ui.enemyTurnTimerStarts, 1) << c.id;
     const int es = combat::FindEnemyModifierSlot(state::Ability{c.id});
     ASSERT_EQ(es, 1) << c.id;
@@ -94,7 +94,7 @@ TEST_F(DefensiveTest, TimedShieldRefusalsCostNothing) {
   // Already active: the player is told, the enemy passes silently.
   combat::ResolvePlayerCombatAction(state::kEmpResistance, ui);
   combat::ResolveCombatAction(Side::Enemy, state::kEmpResistance, ui);
-  state::EnemyShip[ship::kAwaitingMessage] = 0;
+  state::EnemyShip[ship::kAwaitingTurnTimer] = 0;
   const std::int32_t playerAp = state::PlayerShip[ship::kActionPoints],
                      enemyAp = state::EnemyShip[ship::kActionPoints];
   const int starts = ui.enemyTurnTimerStarts;
@@ -104,7 +104,7 @@ TEST_F(DefensiveTest, TimedShieldRefusalsCostNothing) {
   EXPECT_EQ(ui.transcript, std::vector<std::string>{kAlreadyActive});
   EXPECT_EQ(state::PlayerShip[ship::kActionPoints], playerAp);
   EXPECT_EQ(state::EnemyShip[ship::kActionPoints], enemyAp);
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
   EXPECT_EQ(ui.enemyTurnTimerStarts, starts);
   EXPECT_EQ(Standing(state::PlayerModifiers), 1);
   EXPECT_EQ(Standing(state::EnemyModifiers), 1);
@@ -152,7 +152,7 @@ TEST_F(DefensiveTest, TimedShieldRefusalsCostNothing) {
   EXPECT_FALSE(combat::ModifierActive(Side::Player, state::kEmpResistance));
   combat::ResolveCombatAction(Side::Enemy, state::kFocusedShield, ui);
   EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 1);
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
   combat::ResolveCombatAction(Side::Enemy, state::kEmpResistance, ui);
   EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 0);
   EXPECT_TRUE(combat::ModifierActive(Side::Enemy, state::kEmpResistance));
@@ -185,18 +185,18 @@ TEST_F(DefensiveTest, RechargeSetsThePointsOncePerFight) {
         c.side == Side::Player ? "cue AbilityUsed.wav" : "cue ECM.wav",
         box + "Recharge !! / Your action points are fully recharged."};
     EXPECT_EQ(ui.transcript, expected);
-    EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], c.side == Side::Enemy ? 1 : 0);
+    EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], c.side == Side::Enemy ? 1 : 0);
 
     // A second use is refused: the player with a popup, the enemy silently.
     ship[ship::kActionPoints] = 2;
-    state::EnemyShip[ship::kAwaitingMessage] = 0;
+    state::EnemyShip[ship::kAwaitingTurnTimer] = 0;
     ui.transcript.clear();
     if (c.side == Side::Player)
       combat::ResolvePlayerCombatAction(state::kRecharge, ui);
     else
       combat::ResolveCombatAction(Side::Enemy, state::kRecharge, ui);
     EXPECT_EQ(ship[ship::kActionPoints], 2);
-    EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+    EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
     const std::vector<std::string> refusal = {
         "popup: N/A / You can only recharge your action points once in every combat."};
     EXPECT_EQ(ui.transcript, c.side == Side::Player ? refusal : std::vector<std::string>{});
@@ -212,7 +212,7 @@ TEST_F(DefensiveTest, RechargeSetsThePointsOncePerFight) {
   EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 0);
   EXPECT_EQ(state::PlayerShip[ship::kRechargeUsed], 0);
   EXPECT_EQ(state::EnemyShip[ship::kRechargeUsed], 0);
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
   EXPECT_EQ(ui.Lines("popup: Not enough AP!").size(), 1u);
 }
 

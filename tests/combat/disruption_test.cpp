@@ -120,7 +120,7 @@ TEST_F(DisruptionTest, EmpRollsAgainstResistance) {
                                        std::string(hit ? "You are hit by enemy EMP fire! Your ship "
                                                          "systems are jammed!"
                                                        : "The enemy EMP fire misses you!")};
-        EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 1);
+        EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 1);
       }
       EXPECT_EQ(ui.transcript, expected);
       if (hit) {
@@ -153,7 +153,7 @@ TEST_F(DisruptionTest, EmpRefusals) {
     EXPECT_EQ(ui.transcript, std::vector<std::string>{kAlreadyActive});
     EXPECT_EQ(state::PlayerShip[ship::kActionPoints], 5);
     EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 5);
-    EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+    EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
     EXPECT_EQ(state::RandSeed, seed);
 
     // A full list or too few points: nothing; the player sees "Not enough AP!" only for points.
@@ -174,7 +174,7 @@ TEST_F(DisruptionTest, EmpRefusals) {
     EXPECT_EQ(ui.Lines("popup: Not enough AP!").size(), 1u);
     EXPECT_EQ(state::PlayerShip[ship::kActionPoints], 4);
     EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 1);
-    EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+    EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
     EXPECT_EQ(state::RandSeed, seed);
   }
 }
@@ -192,7 +192,7 @@ TEST_F(DisruptionTest, ExploitTwoNeedsTheAttackersOwnStun) {
   Act(Side::Enemy, 17);
   EXPECT_TRUE(ui.transcript.empty());
   EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 5);
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
 }
 
 TEST_F(DisruptionTest, ExploitTwoAndFocusBeamTwoDamage) {
@@ -254,7 +254,7 @@ TEST_F(DisruptionTest, ExploitTwoAndFocusBeamTwoDamage) {
             1u);
   EXPECT_EQ(state::EnemyShip[ship::kActionPoints],
             5 - (state::GetGunApCost(state::kClassStarwolf, kGunFusion, Side::Enemy) + 2));
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 1);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 1);
   Fresh();
   state::EnemyShip[ship::kGun] = state::Stored(kGunParticle);
   state::Randomize(SeedForGunRoll(1));
@@ -382,7 +382,7 @@ TEST_F(DisruptionTest, DisturbEdges) {
   Act(Side::Enemy, 19);
   EXPECT_EQ(Standing(Side::Enemy), 1);
   EXPECT_EQ(Standing(Side::Player), 1);
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
   EXPECT_EQ(ui.Lines("popup: Not enough AP!").size(), 1u);
 }
 
@@ -440,13 +440,13 @@ TEST_F(DisruptionTest, MarkSosBuoyAndRadioJammer) {
       ASSERT_EQ(slot, 1) << c.id;
       EXPECT_EQ(List(side)[slot][modifier::kTurnsLeft], c.turns) << c.id;
     }
-    EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 1);
+    EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 1);
     const std::vector<std::string> lines = {"cue AbilityUsed.wav", "player: " + c.playerMessage,
                                             "cue ECM.wav", "enemy: " + c.enemyMessage};
     EXPECT_EQ(ui.transcript, lines);
 
     // A second use: the enemy passes silently; the player is refused (for "Mark", asked too).
-    state::EnemyShip[ship::kAwaitingMessage] = 0;
+    state::EnemyShip[ship::kAwaitingTurnTimer] = 0;
     ui.transcript.clear();
     if (c.id == 20) ui.answers = {false};  // keep the mark on
     Act(Side::Enemy, c.id);
@@ -458,7 +458,7 @@ TEST_F(DisruptionTest, MarkSosBuoyAndRadioJammer) {
     EXPECT_EQ(ui.transcript, refusal);
     EXPECT_EQ(state::PlayerShip[ship::kActionPoints], 5 - c.cost);
     EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 5 - c.cost);
-    EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+    EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
     EXPECT_EQ(Standing(Side::Player), 1);
     EXPECT_EQ(Standing(Side::Enemy), 1);
   }

@@ -49,7 +49,7 @@ TEST(EngineFights, AnEncounterIsFoughtToItsEndOnTheCombatEngine) {
   ASSERT_FALSE(outcome.transcript.empty());
   EXPECT_EQ(outcome.transcript.back(), "combat screen closed");
   // The fight ended one way or the other, and the screen's close cleared the enemy's wait flag.
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
   if (state::PlayerShip[ship::kAlive] == 0) {
     EXPECT_EQ(state::PlayerData[player::kLifePoints], outcome.livesBefore - 1);
   } else {

@@ -75,7 +75,7 @@ TEST_F(RoundsTest, OneEnemyActionPerTimerTick) {
   ASSERT_EQ(state::GetGunApCost(state::kClassStarwolf, kGunLaser, combat::Side::Enemy), 2);
   combat::EndPlayerTurn(ui);
   EXPECT_EQ(state::PlayerShip[ship::kActionPoints], -100);
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 1);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 1);
   EXPECT_EQ(state::EnemyShip[ship::kDecisionStep], 35);
   EXPECT_EQ(ui.Lines("enemy: ").size(), 1u);
   combat::EnemyTurnTimerTick(ui);
@@ -84,7 +84,7 @@ TEST_F(RoundsTest, OneEnemyActionPerTimerTick) {
   EXPECT_EQ(ui.Lines("enemy: ").size(), 2u);
   EXPECT_EQ(state::PlayerShip[ship::kActionPoints], -100) << "still the enemy's turn";
   combat::EnemyTurnTimerTick(ui);
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
   EXPECT_EQ(state::PlayerShip[ship::kActionPoints], 5) << "the next round has begun";
   combat::EnemyTurnTimerTick(ui);  // a tick without a waiting action does nothing
   EXPECT_EQ(ui.Lines("enemy: ").size(), 2u);

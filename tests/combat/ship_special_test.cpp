@@ -96,7 +96,7 @@ TEST_F(ShipSpecialTest, SwitchingOnAndOff) {
   combat::ResolveCombatAction(Side::Enemy, combat::kShipSpecial, ui);
   EXPECT_TRUE(ui.transcript.empty());
   EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 5);
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
 }
 
 TEST_F(ShipSpecialTest, TwinGunsFiringPicture) {

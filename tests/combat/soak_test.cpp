@@ -53,7 +53,7 @@ TEST(CombatSoak, SeededDuelsEndAndKeepTheirInvariants) {
     }
     escapes += escaped;
     ASSERT_EQ(ui.actionPointsAboveCap, 0) << "duel " << i;
-    ASSERT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0) << "duel " << i;
+    ASSERT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0) << "duel " << i;
     ASSERT_GE(state::EnemyShip[ship::kDecisionStep], 0);
     ASSERT_LE(state::EnemyShip[ship::kDecisionStep], 38);
     for (int s = 1; s <= 8; ++s) {

@@ -75,7 +75,7 @@ TEST_F(TacticalTest, LastingEffectsOnBothSides) {
 
     combat::ResolveCombatAction(Side::Enemy, state::Ability{c.id}, ui);
     EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 5 - c.cost);
-    EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 1);
+    EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 1);
     EXPECT_EQ(ui.enemyTurnTimerStarts, 1);
     EXPECT_EQ(combat::FindEnemyModifierSlot(state::Ability{c.id}), 1);
     EXPECT_EQ(state::EnemyModifiers[1][modifier::kTurnsLeft], 4);
@@ -106,7 +106,7 @@ TEST_F(TacticalTest, LastingEffectRefusals) {
     EXPECT_TRUE(combat::ModifierActive(Side::Player, state::Ability{id}));
     EXPECT_EQ(state::PlayerShip[ship::kActionPoints], 5);
     EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 5);
-    EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+    EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
     EXPECT_EQ(ui.Lines("popup: N/A").size(), 1u);
     EXPECT_EQ(ui.Lines("popup: N/A")[0], alreadyActive);
     EXPECT_TRUE(ui.Lines("cue").empty());
@@ -123,7 +123,7 @@ TEST_F(TacticalTest, LastingEffectRefusals) {
     combat::ResolveCombatAction(Side::Enemy, state::Ability{id}, ui);
     EXPECT_EQ(state::PlayerShip[ship::kActionPoints], 5);
     EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 5);
-    EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+    EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
     EXPECT_TRUE(ui.transcript.empty());
 
     // Too few points: "Not enough AP!" for the player, silence for the enemy.
@@ -135,7 +135,7 @@ TEST_F(TacticalTest, LastingEffectRefusals) {
     combat::ResolveCombatAction(Side::Enemy, state::Ability{id}, ui);
     EXPECT_EQ(combat::FindPlayerModifierSlot(state::Ability{id}), 0);
     EXPECT_EQ(combat::FindEnemyModifierSlot(state::Ability{id}), 0);
-    EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+    EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
     EXPECT_EQ(ui.Lines("popup: Not enough AP!").size(), 1u);
     EXPECT_TRUE(ui.Lines("cue").empty());
   }
@@ -304,7 +304,7 @@ TEST_F(TacticalTest, EnemyFlee) {
       if (offered) {
         EXPECT_EQ(ui.transcript.size(), 1u) << "nothing is shown";
         EXPECT_FALSE(ui.closed);
-        EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 1);
+        EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 1);
       } else if (away) {
         EXPECT_EQ(ui.transcript[1], escaped);
         EXPECT_TRUE(ui.closed);
@@ -323,7 +323,7 @@ TEST_F(TacticalTest, EnemyFlee) {
   combat::ResolveCombatAction(Side::Enemy, state::kFlee, ui);
   EXPECT_TRUE(ui.transcript.empty());
   EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 5);
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
 }
 
 TEST_F(TacticalTest, EnemyCloak) {
@@ -361,7 +361,7 @@ TEST_F(TacticalTest, EnemyCloak) {
     ui.transcript.clear();
     combat::ResolveCombatAction(Side::Enemy, state::kCloak, ui);
     EXPECT_TRUE(ui.transcript.empty()) << modifier;
-    EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+    EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
   }
 }
 
@@ -380,7 +380,7 @@ TEST_F(TacticalTest, EnemyEscapeEndsItsTurnAndTheFight) {
   EXPECT_EQ(state::PlayerShip[ship::kActionPoints], -100)
       << "no new round starts behind the closed screen";
   EXPECT_EQ(ui.transcript.back(), "combat screen closed");
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
   // A later tick of a stopped timer finds nothing waiting.
   combat::EnemyTurnTimerTick(ui);
   EXPECT_EQ(state::PlayerShip[ship::kActionPoints], -100);
@@ -443,7 +443,7 @@ TEST_F(TacticalTest, Exploit) {
   combat::ResolveCombatAction(Side::Enemy, state::kExploit, ui);
   EXPECT_EQ(state::EnemyShip[ship::kActionPoints],
             5 - (state::GetGunApCost(state::kClassStarwolf, kGunLaser, Side::Enemy) + 2));
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 1);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 1);
   const std::int32_t e = combat::ScaleEnemyDamageToPlayer(
       2 * state::GetGunDamage(state::kClassStarwolf, kGunLaser, Side::Enemy));
   EXPECT_EQ(ui.Lines("enemy: "),

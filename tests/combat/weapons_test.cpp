@@ -193,10 +193,10 @@ TEST_F(WeaponsTest, EnemyMissilesLaunchAndReload) {
   }
   // Reloading: silently nothing.
   state::EnemyMissileVolley[missile_volley::kInFlight] = 0;
-  state::EnemyShip[ship::kAwaitingMessage] = 0;
+  state::EnemyShip[ship::kAwaitingTurnTimer] = 0;
   combat::ResolveCombatAction(Side::Enemy, state::kFireMissiles, ui);
   EXPECT_EQ(state::EnemyMissileVolley[missile_volley::kInFlight], 0);
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
 }
 
 TEST_F(WeaponsTest, MissileImpactAtTheRoundStart) {
@@ -312,7 +312,7 @@ TEST_F(WeaponsTest, EnemyEcm) {
   // Nothing to intercept: no payment, no waiting.
   combat::ResolveCombatAction(Side::Enemy, state::kEcm, ui);
   EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 5);
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
   // ECM 0: 40 percent less a third is 27; a roll of 26 intercepts, 27 does not.
   for (std::int32_t roll : {26, 27}) {
     Ships(state::kClassStarwolf, state::kClassStarwolf);
@@ -321,7 +321,7 @@ TEST_F(WeaponsTest, EnemyEcm) {
     combat::ResolveCombatAction(Side::Enemy, state::kEcm, ui);
     EXPECT_EQ(state::PlayerMissileVolley[missile_volley::kInFlight], roll == 26 ? 0 : 1) << roll;
     EXPECT_EQ(state::EnemyShip[ship::kActionPoints], 5 - state::EcmItem(kEcmDefenderMk1).apCost);
-    EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 1);
+    EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 1);
   }
 }
 

@@ -3,8 +3,12 @@
 #include "platform_fixture.h"
 
 #include "platform/canvas.h"
+#include "platform/shrink_paths.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -292,6 +296,86 @@ TEST(DrawShrunk, APartMatchesTheWholeInEveryFormatAndPlainAreasKeepTheirColour) 
     EXPECT_EQ(PixelAt(whole, 900, 300), plain);
     SDL_FreeSurface(whole);
     SDL_FreeSurface(parts);
+  }
+  SDL_FreeSurface(screen);
+}
+
+
+// Every way the shrink can run here (plain, SSE2, AVX2 where the processor has it) draws the same
+// bits: the window shows the same picture on every machine. The screen holds noise in all four
+// bytes, with black and white stretches for the sums' extremes; the window sizes give every
+// column width the vector paths take (two, four and six source columns) and the plain one alone
+// (more), at shares that fall at different places within a screen pixel; each is drawn whole at
+// an odd place and as a part that starts at an odd column and ends with a pixel left over.
+TEST(DrawShrunk, EveryPathThisMachineRunsDrawsTheSameBits) {
+  const std::vector<ShrinkPath> paths = ShrinkPathsHere();
+  ASSERT_FALSE(paths.empty());
+  ASSERT_EQ(paths.front(), ShrinkPath::Plain);
+  std::string ran;
+  for (ShrinkPath path : paths) ran += std::string(ran.empty() ? "" : ", ") + std::string(ShrinkPathName(path));
+  RecordProperty("shrink_paths", ran);
+  if (paths.size() < 2) GTEST_SKIP() << "only the plain path runs here";
+
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(screen, nullptr);
+  std::mt19937 noise(4);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) + y * screen->pitch);
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const bool stretch = (y / 37) % 5 == 1 && (x / 53) % 3 != 2;
+      row[x] = stretch ? ((x / 53) % 2 ? 0xffffffffu : 0u) : Uint32(noise());
+    }
+  }
+
+  struct Case {
+    int w, h, x, y;  // the frame in a window of (w + x + 3) x (h + y + 2)
+  };
+  const Case cases[] = {
+      {1280, 720, 0, 0},                                         // the screen's own size
+      {1279, 719, 0, 1},  {640, 360, 5, 7},                      // two source columns
+      {1000, 562, 3, 19}, {921, 518, 1, 0}, {853, 480, 2, 3},  {427, 240, 1, 1},  // up to four
+      {300, 169, 0, 2},   {256, 144, 4, 0},                      // up to six
+      {200, 113, 3, 3},                                          // more: the plain path alone
+  };
+  for (const Case& c : cases) {
+    const Rect frame{c.x, c.y, c.w, c.h};
+    const Rect part{c.x + 1 + c.w / 3, c.y + c.h / 4, (c.w / 3) | 1, c.h / 2};
+    for (const Rect& drawn : {frame, part}) {
+      SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " at " + std::to_string(c.x) +
+                   "," + std::to_string(c.y) + (drawn.w == frame.w ? ", whole" : ", a part"));
+      std::vector<std::vector<Uint32>> drawings;
+      for (ShrinkPath path : paths) {
+        SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, c.w + c.x + 3, c.h + c.y + 2, 32,
+                                                             SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(window, nullptr);
+        SDL_FillRect(window, nullptr, 0x12345678u);
+        DrawShrunkAlong(path, screen, window, frame, drawn);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(window->w) * window->h);
+        for (int y = 0; y < window->h; ++y)
+          std::memcpy(&pixels[static_cast<std::size_t>(y) * window->w],
+                      static_cast<Uint8*>(window->pixels) + y * window->pitch, window->w * 4u);
+        SDL_FreeSurface(window);
+        drawings.push_back(std::move(pixels));
+      }
+      for (std::size_t k = 1; k < paths.size(); ++k) {
+        int differing = 0;
+        std::size_t first = 0;
+        for (std::size_t i = drawings[0].size(); i-- > 0;)
+          if (drawings[k][i] != drawings[0][i]) {
+            ++differing;
+            first = i;
+          }
+        const int width = c.w + c.x + 3;
+        EXPECT_EQ(differing, 0) << ShrinkPathName(paths[k]) << " against plain, first at ("
+                                << first % width << ", " << first / width << "): " << std::hex
+                                << drawings[k][first] << " for " << drawings[0][first];
+      }
+      // The part's first pixel was drawn, the one right of its end was not.
+      const std::size_t start = static_cast<std::size_t>(drawn.y) * (c.w + c.x + 3) + drawn.x;
+      EXPECT_NE(drawings[0][start], 0x12345678u);
+      EXPECT_EQ(drawings[0][start + drawn.w], 0x12345678u);
+    }
   }
   SDL_FreeSurface(screen);
 }

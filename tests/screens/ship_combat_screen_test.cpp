@@ -89,7 +89,7 @@ class ShipCombatScreenTest : public GameFormsTest {
   template <class T>
   static T& Part(const char* name) { return screen().Get<T>(name); }
   static std::int32_t ActionPoints() { return state::PlayerShip[ship::kActionPoints]; }
-  static bool EnemyWaits() { return state::EnemyShip[ship::kAwaitingMessage] == 1; }
+  static bool EnemyWaits() { return state::EnemyShip[ship::kAwaitingTurnTimer] == 1; }
 
   // The topmost popup open now (a popup under another takes no input), if any, is answered and its
   // topic (or text where there is none) written down, with the popups it stands over. A captain
@@ -261,7 +261,7 @@ TEST_F(ShipCombatScreenTest, AWholeFightWonWithTheMouseEndsWithExperienceAndLoot
     EXPECT_GT(state::PlayerData[player::kCredits], credits);
   }
   EXPECT_EQ(screens::CombatMayClose, 0) << "the close permission is used up";
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0);
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0);
 }
 
 TEST_F(ShipCombatScreenTest, AWholeFightLostWithTheMouseLeavesTheShipDestroyed) {
@@ -320,7 +320,7 @@ TEST_F(ShipCombatScreenTest, EndingTheTurnAsksWhilePointsAreLeftAndTheEnemyActsO
     ClickOn(YesNo().Get<Label>("YesLabel"));
   }});
   screens::RunShipCombatOnScreen();
-  EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0) << "nothing waits behind a closed screen";
+  EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0) << "nothing waits behind a closed screen";
 }
 
 TEST_F(ShipCombatScreenTest, FiringShowsTheGunPictureAndEachMessageShowsForItsOwnInterval) {
@@ -1051,7 +1051,7 @@ TEST_F(ShipCombatScreenTest, EveryPairingOfShipsFightsToItsEndOnScreen) {
       EXPECT_FALSE(screen().Visible()) << pairing;
       EXPECT_FALSE(state::PlayerShip[ship::kAlive] == 0 && state::EnemyShip[ship::kAlive] == 0)
           << pairing;
-      EXPECT_EQ(state::EnemyShip[ship::kAwaitingMessage], 0) << pairing;
+      EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0) << pairing;
       EXPECT_EQ(screens::CombatMayClose, 0) << pairing;
     }
   }

@@ -255,6 +255,46 @@ TEST_F(GeneralDataTest, ADamagedPairIsKeptAsideAndTheDefaultsAreUsed) {
   EXPECT_EQ(GeneralDataIntBytes(), ints);
 }
 
+// Where the damaged files cannot be put aside, the message says what becomes of them: a folder
+// the game writes into replaces them at the end of the game; a folder it only reads (an earlier
+// build's, read while the data folder cannot be used) keeps them as they are, and nothing in it
+// changes.
+TEST_F(GeneralDataTest, ADamagedPairThatCannotBePutAsideIsNamedForWhatBecomesOfIt) {
+  ASSERT_TRUE(WriteGeneralData(folder.path()).ok);
+  const Bytes ints = ReadFile(IntFile());
+  FaultyFileSystem renamesFail(Fault::Rename, "GeneralData", EACCES);
+  struct Case {
+    const char* what;
+    FileSystem& fs;
+    std::string ending;
+  };
+  const Case cases[] = {
+      {"a folder the game writes", renamesFail,
+       "; a damaged file could not be renamed and will be replaced at the end of the game."},
+      {"a folder the game only reads", ReadOnlyFileSystem(),
+       "; nothing is written into " + ShownFolder(folder.path()) + ", so its files stay as they are."},
+  };
+  for (const Case& c : cases) {
+    WriteFile(IntFile(), Bytes(ints.begin(), ints.end() - 4));
+    const std::vector<std::string> files = folder.Files();
+    const Bytes damagedInts = ReadFile(IntFile());
+    const Bytes texts = ReadFile(TextFile());
+    RandomGeneralData(15);
+
+    const FileResult result = ReadGeneralData(folder.path(), c.fs);
+    EXPECT_FALSE(result.ok) << c.what;
+    EXPECT_EQ(result.topic, "General data damaged!") << c.what;
+    EXPECT_EQ(result.text,
+              "The game's general data could not be read. GeneralData.int: Read beyond end of file. "
+              "The game starts with its default settings" + c.ending)
+        << c.what;
+    ExpectDefaults();
+    EXPECT_EQ(folder.Files(), files) << c.what;
+    EXPECT_EQ(ReadFile(IntFile()), damagedInts) << c.what;
+    EXPECT_EQ(ReadFile(TextFile()), texts) << c.what;
+  }
+}
+
 TEST_F(GeneralDataTest, ALongSlotNameComesBackAs255Characters) {
   SaveSlotNames[2] = std::string(300, 'x');
   HighscoreNames[1] = "Ωmega";
