@@ -226,6 +226,13 @@ FileResult ReadGeneralData(const std::filesystem::path& folder, FileSystem& fs) 
     text += "; nothing is written into " + ShownFolder(folder) + ", so its files stay as they are.";
     return {false, "General data damaged!", std::move(text)};
   }
+  if (FindFolderProblem(folder) == FolderProblem::CannotBeWritten) {
+    // Nothing can be put aside in a data folder that cannot be written, and the end of the game
+    // cannot replace the damaged files there either: they stay until the folder can be written.
+    text += "; nothing is written into " + ShownFolder(folder) +
+            " while it cannot be written, so its files stay as they are.";
+    return {false, "General data damaged!", std::move(text)};
+  }
   std::string kept;
   bool keptAll = true;
   for (const std::filesystem::path& file : {intFile, textFile}) {

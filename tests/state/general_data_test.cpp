@@ -9,6 +9,7 @@
 #include "state/fields.h"
 #include "state/general_tables.h"
 #include "state/options.h"
+#include "support/unwritable_view.h"
 
 using namespace state;
 using namespace save_test;
@@ -293,6 +294,27 @@ TEST_F(GeneralDataTest, ADamagedPairThatCannotBePutAsideIsNamedForWhatBecomesOfI
     EXPECT_EQ(ReadFile(IntFile()), damagedInts) << c.what;
     EXPECT_EQ(ReadFile(TextFile()), texts) << c.what;
   }
+}
+
+// A data folder that cannot be written keeps its damaged files as they are, and says so: neither the
+// start nor the end of the game can replace them there.
+TEST_F(GeneralDataTest, ADamagedPairInAFolderThatCannotBeWrittenIsSaidToStayAsItIs) {
+  ASSERT_TRUE(WriteGeneralData(folder.path()).ok);
+  const Bytes ints = ReadFile(IntFile());
+  WriteFile(IntFile(), Bytes(ints.begin(), ints.end() - 4));
+  const std::vector<std::string> files = folder.Files();
+  const ScratchFolder mountPoint("-view");
+  const support::UnwritableView view(folder.path(), mountPoint.path());
+  if (view.path().empty()) GTEST_SKIP() << "no folder that cannot be written can be made here";
+
+  const FileResult result = ReadGeneralData(view.path());
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.text,
+            "The game's general data could not be read. GeneralData.int: Read beyond end of file. "
+            "The game starts with its default settings; nothing is written into " +
+                ShownFolder(view.path()) + " while it cannot be written, so its files stay as they are.");
+  ExpectDefaults();
+  EXPECT_EQ(folder.Files(), files);
 }
 
 TEST_F(GeneralDataTest, ALongSlotNameComesBackAs255Characters) {

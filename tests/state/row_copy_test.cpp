@@ -15,7 +15,8 @@
 #include "state/id.h"
 #include "state/ship_classes.h"
 #include "state/ship_kinds.h"
-#include "state/variables.h"
+#include "state/galaxy_tables.h"
+#include "state/table_shapes.h"
 
 namespace {
 
