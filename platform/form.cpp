@@ -169,8 +169,8 @@ bool Form::Active() const { return App().ActiveForm() == this; }
 
 void Form::PlaceOnScreen() {
   if (position_ == FormPosition::Centre) {
-    const int top = (kScreenHeight - Height() - TitleHeight()) / 2 + TitleHeight();
-    SetBounds((kScreenWidth - Width()) / 2, std::max(top, TitleHeight()), Width(), Height());
+    const int top = (kScreenHeight - PaintedHeight() - TitleHeight()) / 2 + TitleHeight();
+    SetBounds((kScreenWidth - PaintedWidth()) / 2, std::max(top, TitleHeight()), Width(), Height());
   } else if (position_ == FormPosition::Maximised) {
     SetBounds(0, TitleHeight(), kScreenWidth, kScreenHeight - TitleHeight());
   }

@@ -112,7 +112,9 @@ class Form : public Control {
   bool DraggedBySurface() const { return draggedBySurface_; }
   void SetDraggedBySurface(bool v) { draggedBySurface_ = v; }
   int TitleHeight() const { return border_ == BorderStyle::Single ? 22 : 0; }
-  // Places the form by its Position on the logical screen.
+  // Places the form by its Position on the logical screen. A centred form is centred by its own
+  // face (PaintedWidth, PaintedHeight): the room it took for a passing panel or pointer does not
+  // move it, so it opens where it always does and what lies in it stays under the same places.
   void PlaceOnScreen();
 
   // The keyboard focus: an edit takes the typing, a button Enter and Space. Tab moves it among

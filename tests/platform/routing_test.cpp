@@ -495,5 +495,33 @@ form Above : TAbove width 100 height 100 color blue
   EXPECT_EQ(PixelAt(App().RenderScreen(), 120, 50), colors::Blue);
 }
 
+// A centred form opens at its own place however much room it took for a passing panel at its
+// right or a pointer at its foot, shown anew or grown while shown; given the room back, it stays.
+TEST_F(Routing, ACentredFormGrownForAPanelOpensAtItsOwnPlace) {
+  std::vector<std::string> log;
+  LoggingForm form("Grown", R"(
+form Grown : TGrown width 440 height 460 position centre color blue
+)", log);
+  const int ownLeft = (kScreenWidth - 440) / 2, ownTop = (kScreenHeight - 460) / 2;
+  form.SetWidth(688);
+  form.SetPaintedWidth(440);
+  form.SetHeight(496);
+  form.SetPaintedHeight(460);
+  form.Show();
+  EXPECT_EQ(form.Left(), ownLeft);
+  EXPECT_EQ(form.Top(), ownTop);
+  form.SetWidth(440);
+  form.SetPaintedWidth(std::nullopt);
+  form.SetHeight(460);
+  form.SetPaintedHeight(std::nullopt);
+  form.Hide();
+  form.Show();
+  EXPECT_EQ(form.Left(), ownLeft);
+  EXPECT_EQ(form.Top(), ownTop);
+  form.SetWidth(688);
+  form.SetPaintedWidth(440);
+  EXPECT_EQ(form.Left(), ownLeft);
+}
+
 }  // namespace
 }  // namespace platform_test

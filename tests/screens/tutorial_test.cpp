@@ -737,6 +737,21 @@ TEST_F(TutorialTest, EveryStepsPanelLeavesFreeWhatItNamesAndItsPointerCoversNoOt
       }
       const_cast<Panel&>(twin).Hide();
       const_cast<Panel&>(owner.Get<Panel>("TutorialPanel")).Show();
+      // A centred screen opens at its own place whatever room it took for the panel or the
+      // pointer, so its controls stand where they always do; what it took stays on the window.
+      if (owner.Position() == platform::FormPosition::Centre) {
+        auto& form = const_cast<platform::Form&>(owner);
+        form.PlaceOnScreen();
+        EXPECT_EQ(form.Left(), (platform::kScreenWidth - form.PaintedWidth()) / 2) << owner.Name();
+        EXPECT_EQ(form.Top(), (platform::kScreenHeight - form.PaintedHeight() - form.TitleHeight()) / 2 +
+                                  form.TitleHeight())
+            << owner.Name();
+        const Rect window{0, 0, platform::kScreenWidth, platform::kScreenHeight};
+        const Rect placed = panel->ScreenRect();
+        EXPECT_TRUE(placed.x >= 0 && placed.y >= 0 && placed.x + placed.w <= window.w &&
+                    placed.y + placed.h <= window.h)
+            << "the panel beside " << owner.Name() << " leaves the window: " << text(placed);
+      }
     }
     screens::StopTutorial();
     if (screens::TradeWindowShowing()) screens::ToggleTradeWindow();
