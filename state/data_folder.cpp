@@ -106,14 +106,14 @@ std::string ShownFolder(const std::filesystem::path& folder) {
   std::error_code ec;
   std::string shown = std::filesystem::absolute(folder.empty() ? "." : folder, ec).lexically_normal().string();
   if (shown.size() > 1 && shown.ends_with('/')) shown.pop_back();
-  const std::string home = HomeFolder().lexically_normal().string();
-  if (!home.empty() && home != "/") {
-    std::string prefix = home;
-    if (prefix.ends_with('/')) prefix.pop_back();
-    if (shown == prefix) {
-      shown = "~";
-    } else if (shown.starts_with(prefix + "/")) {
-      shown = "~/" + shown.substr(prefix.size() + 1);
+  std::string home = HomeFolder().lexically_normal().string();
+  if (home.ends_with('/')) home.pop_back();
+  if (!home.empty()) {
+    if (shown == home) return "~";
+    if (shown.starts_with(home + "/")) {
+      std::string underHome(1, '~');
+      underHome.append(shown, home.size());
+      return ShortenedInItsMiddle(underHome);
     }
   }
   return ShortenedInItsMiddle(shown);
