@@ -290,26 +290,6 @@ constexpr ScreenReads kReads[] = {
     {Travel, "StarDate Credits ShieldBar ExperienceBar"},
 };
 
-// The form that shows a step's guidance.
-std::string_view FormOf(TutorialScreen screen) {
-  switch (screen) {
-    case FactionSelection: return "FactionSelection";
-    case NameSelection: return "NameSelection";
-    case ProfessionSelection: return "ProfessionSelection";
-    case Travel: return "TravelScreen";
-    case TradeWindow: return "TradeWindow";
-    case MissionBoard: return "MissionBoard";
-    case Planet: return "PlanetScreen";
-    case GalaxyMap: return "GalaxyMap";
-    case Sensors: return "Sensors";
-    case SaveLoad: return "SaveLoad";
-    case ShipStatus: return "ShipStatus";
-    case PersonalStatus: return "PersonalStatus";
-    case ShipCombat: return "ShipCombat";
-    case None: break;
-  }
-  return {};
-}
 
 bool Captioned(const platform::Control& c) {
   return (c.kind() == platform::Kind::Label || c.kind() == platform::Kind::Button ||
@@ -612,6 +592,26 @@ std::vector<platform::Rect> CaptionRects(const platform::Form& form) {
   for (platform::Control* c : form.AllControls())
     if (Captioned(*c) && c->VisibleInForm()) out.push_back(ShownRect(*c));
   return out;
+}
+
+std::string_view FormOf(TutorialScreen screen) {
+  switch (screen) {
+    case FactionSelection: return "FactionSelection";
+    case NameSelection: return "NameSelection";
+    case ProfessionSelection: return "ProfessionSelection";
+    case Travel: return "TravelScreen";
+    case TradeWindow: return "TradeWindow";
+    case MissionBoard: return "MissionBoard";
+    case Planet: return "PlanetScreen";
+    case GalaxyMap: return "GalaxyMap";
+    case Sensors: return "Sensors";
+    case SaveLoad: return "SaveLoad";
+    case ShipStatus: return "ShipStatus";
+    case PersonalStatus: return "PersonalStatus";
+    case ShipCombat: return "ShipCombat";
+    case None: break;
+  }
+  return {};
 }
 
 }  // namespace screens

@@ -62,6 +62,9 @@ struct TutorialPlaces {
 // row (None) has none.
 TutorialPlaces PlacesOfTutorialStep(tutorial::Step step);
 
+// The form that shows guidance on a tutorial screen (empty for None).
+std::string_view FormOf(TutorialScreen screen);
+
 // Shows the step's guidance with its texts: the arrow first, beside its control on a side where it
 // covers no other control and no caption (reaching into its own control's edge where every side
 // is taken, or below a screen that grows for it), then the panel where it leaves free the arrow,

@@ -124,28 +124,6 @@ class TutorialTest : public GameFormsTest {
     ClickOn(screens::GameForm<screens::YesNoPopup>().Get<Label>(label));
   }
 
-  // The form of a tutorial screen.
-  static std::string FormNamedFor(screens::TutorialScreen screen) {
-    using enum screens::TutorialScreen;
-    switch (screen) {
-      case FactionSelection: return "FactionSelection";
-      case NameSelection: return "NameSelection";
-      case ProfessionSelection: return "ProfessionSelection";
-      case Travel: return "TravelScreen";
-      case TradeWindow: return "TradeWindow";
-      case MissionBoard: return "MissionBoard";
-      case ShipCombat: return "ShipCombat";
-      case Planet: return "PlanetScreen";
-      case GalaxyMap: return "GalaxyMap";
-      case Sensors: return "Sensors";
-      case SaveLoad: return "SaveLoad";
-      case ShipStatus: return "ShipStatus";
-      case PersonalStatus: return "PersonalStatus";
-      case None: break;
-    }
-    return {};
-  }
-
   fs::path home, work;
   std::optional<support::DataFolderAt> data;
 };
@@ -649,7 +627,7 @@ TEST_F(TutorialTest, EveryStepsPanelLeavesFreeWhatItNamesAndItsPointerCoversNoOt
 
       std::vector<std::pair<std::string, Rect>> keepClear;
       if (g.arrowOn != screens::TutorialScreen::None && !(g.arrowAt.empty() && g.arrowAtAbility.empty())) {
-        const screens::TutorialArrow* arrow = screens::FindTutorialArrow(FormNamedFor(g.arrowOn));
+        const screens::TutorialArrow* arrow = screens::FindTutorialArrow(screens::FormOf(g.arrowOn));
         ASSERT_NE(arrow, nullptr);
         const platform::Form& form = arrow->Owner();
         const std::string at = g.arrowOn == screens::TutorialScreen::ShipCombat
@@ -673,7 +651,7 @@ TEST_F(TutorialTest, EveryStepsPanelLeavesFreeWhatItNamesAndItsPointerCoversNoOt
         }
       }
       if (g.panelOn == screens::TutorialScreen::None) continue;
-      const screens::TutorialPanel* panel = screens::FindTutorialPanel(FormNamedFor(g.panelOn));
+      const screens::TutorialPanel* panel = screens::FindTutorialPanel(screens::FormOf(g.panelOn));
       ASSERT_NE(panel, nullptr);
       std::vector<std::string> names = g.keepClear;
       // A travel screen too full for the panel beside the open trade window puts it on the trade
