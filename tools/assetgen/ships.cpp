@@ -435,65 +435,152 @@ void DrawFormation(cairo_t* cr, const Design& d, const Livery& l, double cx, dou
   }
 }
 
-// The shipyard's wireframe: outlines in light lines round a faint glass hull, lit as every ship is,
-// over a blueprint grid; a side view is the plan squashed, with its bridge raised. An empty place
-// shows a dashed hull and no ship.
-void PaintWire(Context& k, const Design& d) {
-  cairo_t* cr = k.cr();
-  bool side = k.s.Has("side");
-  Rgb wire = side ? Rgb{110, 210, 255} : Rgb{110, 240, 160};
-  LinearSource(cr, 0, 0, 0, k.h(), {{0, Scale(wire, 0.1)}, {1, Scale(wire, 0.03)}});
-  cairo_paint(cr);
-  Source(cr, wire, 0.1);
-  cairo_set_line_width(cr, 1);
-  for (double x = 0.5; x < k.w(); x += 16) cairo_move_to(cr, x, 0), cairo_line_to(cr, x, k.h());
-  for (double y = 0.5; y < k.h(); y += 16) cairo_move_to(cr, 0, y), cairo_line_to(cr, k.w(), y);
-  cairo_stroke(cr);
-  // The whole outline inside the picture, wing tips and pods included, with a margin all round.
-  const Extent e = d.name == "Spacestation" ? Extent{0.08, 0.92, 0.42} : ExtentOf(d);
-  const double margin = 10;
-  double length = std::min({k.w() * (0.5 + 0.08 * d.size), (k.w() - 2 * margin) / (e.front - e.back),
-                            (k.h() - 2 * margin) / (2 * e.half * (side ? 0.45 : 1))});
-  double cy = k.h() / 2;
-  cairo_save(cr);
-  PlaceUnit(cr, k.w() / 2 - length * (e.back + e.front) / 2, cy, length, false);
-  if (side) cairo_scale(cr, 1, 0.45);
-  cairo_new_path(cr);
+// The ships of a class's plan: one hull, or a group in its formation, each as (tail x, middle y,
+// length) in the picture, the whole of their outlines inside it with a margin all round.
+struct PlanShip {
+  double x0, cy, length;
+};
+
+std::vector<PlanShip> PlanLayout(const Design& d, double w, double h) {
+  const Extent e = d.name == "Spacestation" ? Extent{0.035, 0.965, 0.465} : ExtentOf(d);
+  const double margin = 12;
+  if (d.group == 1) {
+    const double length = std::min({w * (0.5 + 0.08 * d.size), (w - 2 * margin) / (e.front - e.back),
+                                    (h - 2 * margin) / (2 * e.half)});
+    return {{w / 2 - length * (e.back + e.front) / 2, h / 2, length}};
+  }
+  // A group as the combat pictures fly it: the lead ship ahead, the others in echelon behind.
+  const double each_share = d.group > 3 ? 0.42 : 0.5, rows = d.group / 2;
+  auto span = [&](double length) {  // the formation's reach along and across for a lead ship `length` long
+    const double each = length * each_share;
+    return std::pair{each * (rows * 0.55 + e.front - e.back), 2 * (rows * each * 0.55 + each * e.half)};
+  };
+  const auto [along, across] = span(1);
+  const double length = std::min((w - 2 * margin) / along, (h - 2 * margin) / across);
+  const double each = length * each_share, front = w / 2 + along * length / 2 - each * e.front;
+  std::vector<PlanShip> out;
+  for (int i = 0; i < d.group; ++i) {
+    const int row = (i + 1) / 2, side = i % 2 ? -1 : 1;
+    out.push_back({front - row * each * 0.55, h / 2 + side * row * each * 0.55, each});
+  }
+  return out;
+}
+
+// Calls `part` once for each piece of a class's outline (hull, wings, pods, its own feature; a
+// starbase's ring and hub) made the current path in unit space: the pieces overlap, and each is
+// filled or stroked on its own, so that no piece's winding cuts a hole in another.
+template <class F>
+void ForEachPlanPart(cairo_t* cr, const Design& d, F part) {
   if (d.name == "Spacestation") {
-    cairo_arc(cr, 0.5, 0, 0.42, 0, 2 * kPi);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0.5, 0, 0.465, 0, 2 * kPi);
     cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 0.5, 0, 0.375, 2 * kPi, 0);
+    part();
+    cairo_new_path(cr);
     cairo_arc(cr, 0.5, 0, 0.15, 0, 2 * kPi);
-  } else {
-    HullPath(cr, d);
-    if (!side) WingsPath(cr, d), PodsPath(cr, d), FeaturePath(cr, d);
-    if (side && d.tower) cairo_rectangle(cr, 0.22, -d.body * 1.9, 0.16, d.body * 0.9);
-    if (side) cairo_rectangle(cr, -0.03, -d.body * 0.5, 0.05, d.body);
+    part();
+    return;
   }
-  cairo_restore(cr);
-  if (k.s.Has("empty")) {
-    double dash[] = {5, 4};
-    cairo_set_dash(cr, dash, 2, 0);
-  } else {  // the outline holds a faint glass hull in the wire's colour, lit as every ship is
-    cairo_path_t* outline = cairo_copy_path(cr);
-    Source(cr, wire, 0.16);
-    cairo_fill_preserve(cr);
-    LightShip(cr, 0.6);
-    cairo_append_path(cr, outline);
-    cairo_path_destroy(outline);
+  for (void (*path)(cairo_t*, const Design&) : {&HullPath, &WingsPath, &PodsPath, &FeaturePath}) {
+    cairo_new_path(cr);
+    path(cr, d);
+    part();
   }
-  Source(cr, wire, k.s.Has("empty") ? 0.45 : 0.95);
-  cairo_set_line_width(cr, 1.3);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
-  if (k.s.Has("empty")) {  // a barred circle: nothing to show here
-    double r = std::min(k.w(), k.h()) * 0.16;
-    Source(cr, Rgb{240, 110, 90}, 0.85);
-    cairo_set_line_width(cr, 3);
-    cairo_arc(cr, k.w() / 2, cy, r, 0, 2 * kPi);
-    cairo_move_to(cr, k.w() / 2 - r * 0.7, cy + r * 0.7);
-    cairo_line_to(cr, k.w() / 2 + r * 0.7, cy - r * 0.7);
+}
+
+// The plan's own colours: a cool steel hull with a gold stripe, as no faction owns the plan, under
+// an edge glowing in the hologram's mint over a dark blueprint.
+constexpr Livery kPlanLivery{{118, 150, 162}, {240, 180, 70}, {150, 240, 255}, 0};
+constexpr Rgb kPlanGrid{70, 200, 170};
+
+// Strokes every piece of each ship's outline in `colour`, `width` pixels wide, then clears the ships
+// themselves out of it: what is left lies outside the outline and hugs it, and no piece's edge shows
+// where another piece covers it.
+void PlanEdge(cairo_t* cr, const Design& d, const std::vector<PlanShip>& ships,
+              std::initializer_list<std::pair<double, double>> strokes) {
+  cairo_push_group(cr);
+  for (const auto& [width, alpha] : strokes) {
+    Source(cr, kPlanEdge, alpha);
+    for (const PlanShip& p : ships) {
+      cairo_save(cr);
+      PlaceUnit(cr, p.x0, p.cy, p.length, false);
+      ForEachPlanPart(cr, d, [&] {
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_line_width(cr, width);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+      });
+      cairo_restore(cr);
+    }
+  }
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  Source(cr, kBlack);
+  for (const PlanShip& p : ships) {
+    cairo_save(cr);
+    PlaceUnit(cr, p.x0, p.cy, p.length, false);
+    ForEachPlanPart(cr, d, [&] { cairo_fill(cr); });
+    cairo_restore(cr);
+  }
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
+}
+
+// The ship plan of the travel screen, crew hiring, the shipyard and the fleet battle: the class (or
+// its group in formation) as its combat picture draws it, seen from above and lit from the upper
+// left, over a blueprint grid, with a glowing edge round its outline that never crosses the hull. An
+// empty place shows a dashed outline and no ship.
+void PaintPlan(Context& k, const Design& d) {
+  cairo_t* cr = k.cr();
+  const double w = k.w(), h = k.h();
+  LinearSource(cr, 0, 0, 0, h, {{0, Rgb{12, 34, 40}}, {1, Rgb{5, 14, 18}}});
+  cairo_paint(cr);
+  cairo_set_line_width(cr, 1);
+  for (int pass = 0; pass < 2; ++pass) {  // fine lines every 16 pixels, stronger ones every 64
+    const double step = pass == 0 ? 16 : 64;
+    Source(cr, kPlanGrid, pass == 0 ? 0.07 : 0.13);
+    for (double x = std::fmod(w / 2, step) + 0.5; x < w; x += step) cairo_move_to(cr, x, 0), cairo_line_to(cr, x, h);
+    for (double y = std::fmod(h / 2, step) + 0.5; y < h; y += step) cairo_move_to(cr, 0, y), cairo_line_to(cr, w, y);
     cairo_stroke(cr);
   }
+  const std::vector<PlanShip> ships = PlanLayout(d, w, h);
+  if (k.s.Has("empty")) {
+    const double dash[] = {5, 4};
+    cairo_set_dash(cr, dash, 2, 0);
+    Source(cr, kPlanEdge, 0.45);
+    cairo_set_line_width(cr, 1.3);
+    for (const PlanShip& p : ships) {
+      cairo_save(cr);
+      PlaceUnit(cr, p.x0, p.cy, p.length, false);
+      HullPath(cr, d);
+      cairo_restore(cr);
+      cairo_stroke(cr);
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+    const double r = std::min(w, h) * 0.16;  // a barred circle: nothing to show here
+    Source(cr, Rgb{240, 110, 90}, 0.85);
+    cairo_set_line_width(cr, 3);
+    cairo_arc(cr, w / 2, h / 2, r, 0, 2 * kPi);
+    cairo_move_to(cr, w / 2 - r * 0.7, h / 2 + r * 0.7);
+    cairo_line_to(cr, w / 2 + r * 0.7, h / 2 - r * 0.7);
+    cairo_stroke(cr);
+    return;
+  }
+  // A soft glow of the edge's colour behind the ships, then the ships, then their edge.
+  PlanEdge(cr, d, ships, {{10, 0.08}, {6, 0.16}});
+  for (const PlanShip& p : ships) {
+    cairo_save(cr);
+    PlaceUnit(cr, p.x0, p.cy, p.length, false);
+    if (d.name == "Spacestation")
+      DrawStation(cr, kPlanLivery, 1 / p.length);
+    else
+      DrawHull(cr, d, kPlanLivery, 1 / p.length);
+    cairo_restore(cr);
+  }
+  PlanEdge(cr, d, ships, {{3.2, 1.0}});
 }
 
 // Each class's hull in profile, tail (0) to nose (1) along and in shares of the hull's half depth
@@ -813,6 +900,26 @@ void PaintSide(Context& k, const Design& d) { SidePainter(k, d).Paint(); }
 
 }  // namespace
 
+std::vector<std::uint8_t> PlanSilhouette(std::string_view hull, int width, int height) {
+  const Design& d = DesignOf(hull);
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  cairo_t* cr = cairo_create(mask);
+  for (const PlanShip& p : PlanLayout(d, width, height)) {
+    cairo_save(cr);
+    PlaceUnit(cr, p.x0, p.cy, p.length, false);
+    ForEachPlanPart(cr, d, [&] { cairo_fill(cr); });
+    cairo_restore(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(mask);
+  std::vector<std::uint8_t> out(std::size_t(width) * height);
+  const unsigned char* data = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask);
+  for (int y = 0; y < height; ++y) std::copy_n(data + y * stride, width, out.begin() + std::ptrdiff_t(y) * width);
+  cairo_surface_destroy(mask);
+  return out;
+}
+
 void DrawSceneShip(cairo_t* cr, std::string_view hull, std::string_view faction, double cx, double cy, double length,
                    double angle, bool derelict) {
   const Design& d = DesignOf(hull);
@@ -870,7 +977,7 @@ void PaintShip(Context& k) {
     return;
   }
   if (k.s.Has("top") || k.s.Has("side")) {
-    PaintWire(k, d);
+    PaintPlan(k, d);
     return;
   }
   bool west = k.s.Has("west");
