@@ -171,6 +171,9 @@ void WingsPath(cairo_t* cr, const Design& d) {
   }
 }
 
+// The engine block, standing a little out of the hull's tail.
+void EngineBlockPath(cairo_t* cr, const Design& d) { RoundedRect(cr, -0.03, -d.body * 0.8, 0.12, d.body * 1.6, d.body * 0.2); }
+
 void PodsPath(cairo_t* cr, const Design& d) {
   if (!d.pods || d.wing <= 0) return;
   double tip = d.wingAt - d.sweep * 0.3;
@@ -225,10 +228,12 @@ void OutlinePath(cairo_t* cr, const Design& d) {
 
 // One ship of a design in unit space (the caller has set the transform); `line` is one pixel. The
 // plates, stripes and markings are laid flat; LightShip then lights the whole ship at once, as
-// strongly as `light` says.
-void DrawHull(cairo_t* cr, const Design& d, const Livery& l, double line, double light = 1) {
+// strongly as `light` says. A plan's ship has cold engines and no dark outline: the plan draws its
+// own edge round it.
+void DrawHull(cairo_t* cr, const Design& d, const Livery& l, double line, double light = 1, bool plan = false) {
   double reach = std::max({d.wing, d.body * 2.3, d.body}) + 0.05;
-  for (Point e : EnginePoints(d)) Glow(cr, e.x - 0.02, e.y, 0.06 + 0.02 * d.size, l.engine, 1.0);
+  if (!plan)
+    for (Point e : EnginePoints(d)) Glow(cr, e.x - 0.02, e.y, 0.06 + 0.02 * d.size, l.engine, 1.0);
   // Wings and pods, a shade darker than the hull.
   cairo_new_path(cr);
   WingsPath(cr, d);
@@ -242,10 +247,14 @@ void DrawHull(cairo_t* cr, const Design& d, const Livery& l, double line, double
   cairo_new_path(cr);
   FeaturePath(cr, d);
   LinearSource(cr, 0, -reach, 0, reach, {{0, Mix(l.hull, kWhite, 0.2)}, {0.5, Scale(l.hull, 0.85)}, {1, Scale(l.hull, 0.4)}});
-  cairo_fill_preserve(cr);
-  Source(cr, Scale(l.hull, 0.3), 0.8);
-  cairo_set_line_width(cr, line);
-  cairo_stroke(cr);
+  if (plan) {
+    cairo_fill(cr);
+  } else {
+    cairo_fill_preserve(cr);
+    Source(cr, Scale(l.hull, 0.3), 0.8);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+  }
   // The hull, lit from above.
   HullPath(cr, d);
   LinearSource(cr, 0, -d.body, 0, d.body, {{0, Mix(l.hull, kWhite, 0.35)}, {0.45, l.hull}, {1, Scale(l.hull, 0.4)}});
@@ -255,7 +264,7 @@ void DrawHull(cairo_t* cr, const Design& d, const Livery& l, double line, double
   Plating(cr, d.name, 0, 1, -d.body, d.body, 0.065, d.body * 0.5, line);
   cairo_restore(cr);
   // The engine block at the tail and a raised spine plate along the hull.
-  RoundedRect(cr, -0.03, -d.body * 0.8, 0.12, d.body * 1.6, d.body * 0.2);
+  EngineBlockPath(cr, d);
   LinearSource(cr, 0, -d.body, 0, d.body, {{0, Scale(l.hull, 0.8)}, {1, Scale(l.hull, 0.3)}});
   cairo_fill(cr);
   PolygonPath(cr, {{0.1, -d.body * 0.5}, {1 - d.nose * 0.9, -d.body * 0.45}, {1 - d.nose * 0.3, 0},
@@ -283,11 +292,13 @@ void DrawHull(cairo_t* cr, const Design& d, const Livery& l, double line, double
   cairo_stroke(cr);
   cairo_restore(cr);
   // Outline.
-  HullPath(cr, d);
-  WingsPath(cr, d);
-  Source(cr, Scale(l.hull, 0.3), 0.8);
-  cairo_set_line_width(cr, line);
-  cairo_stroke(cr);
+  if (!plan) {
+    HullPath(cr, d);
+    WingsPath(cr, d);
+    Source(cr, Scale(l.hull, 0.3), 0.8);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+  }
   // The marking on each wing (or beside the spine for wingless hulls).
   if (l.mark > 0) {
     double mx = d.wing > 0 ? d.wingAt - d.sweep * 0.12 : 0.5, my = d.wing > 0 ? (d.body + d.wing) * 0.5 : d.body * 0.6;
@@ -482,7 +493,7 @@ void ForEachPlanPart(cairo_t* cr, const Design& d, F part) {
     part();
     return;
   }
-  for (void (*path)(cairo_t*, const Design&) : {&HullPath, &WingsPath, &PodsPath, &FeaturePath}) {
+  for (void (*path)(cairo_t*, const Design&) : {&HullPath, &WingsPath, &PodsPath, &FeaturePath, &EngineBlockPath}) {
     cairo_new_path(cr);
     path(cr, d);
     part();
@@ -494,39 +505,41 @@ void ForEachPlanPart(cairo_t* cr, const Design& d, F part) {
 constexpr Livery kPlanLivery{{118, 150, 162}, {240, 180, 70}, {150, 240, 255}, 0};
 constexpr Rgb kPlanGrid{70, 200, 170};
 
-// Strokes every piece of each ship's outline in `colour`, `width` pixels wide, then clears the ships
-// themselves out of it: what is left lies outside the outline and hugs it, and no piece's edge shows
-// where another piece covers it.
+// Strokes every piece of each ship's outline in the edge's colour, each stroke `width` pixels wide at
+// `alpha`, and covers the ships' whole outline, every piece filled on its own, in the hull's shadow
+// colour: the ships are drawn over that, and the edge is left outside their outline only, hugging
+// it, with no piece's edge showing where another piece covers it.
 void PlanEdge(cairo_t* cr, const Design& d, const std::vector<PlanShip>& ships,
               std::initializer_list<std::pair<double, double>> strokes) {
-  cairo_push_group(cr);
-  for (const auto& [width, alpha] : strokes) {
-    Source(cr, kPlanEdge, alpha);
-    for (const PlanShip& p : ships) {
-      cairo_save(cr);
-      PlaceUnit(cr, p.x0, p.cy, p.length, false);
-      ForEachPlanPart(cr, d, [&] {
-        cairo_save(cr);
-        cairo_identity_matrix(cr);
-        cairo_set_line_width(cr, width);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
-        cairo_restore(cr);
-      });
-      cairo_restore(cr);
-    }
-  }
-  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-  Source(cr, kBlack);
+  std::vector<cairo_path_t*> pieces;  // in device space
   for (const PlanShip& p : ships) {
     cairo_save(cr);
     PlaceUnit(cr, p.x0, p.cy, p.length, false);
-    ForEachPlanPart(cr, d, [&] { cairo_fill(cr); });
+    ForEachPlanPart(cr, d, [&] {
+      cairo_save(cr);
+      cairo_identity_matrix(cr);
+      pieces.push_back(cairo_copy_path(cr));
+      cairo_restore(cr);
+    });
     cairo_restore(cr);
   }
-  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  cairo_pop_group_to_source(cr);
-  cairo_paint(cr);
+  // Every piece in one path (a stroke does not care how the pieces overlap), stroked once a width.
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (const auto& [width, alpha] : strokes) {
+    cairo_new_path(cr);
+    for (const cairo_path_t* piece : pieces) cairo_append_path(cr, piece);
+    Source(cr, kPlanEdge, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+  }
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  Source(cr, Scale(kPlanLivery.hull, 0.35));
+  for (cairo_path_t* piece : pieces) {
+    cairo_new_path(cr);
+    cairo_append_path(cr, piece);
+    cairo_fill(cr);
+    cairo_path_destroy(piece);
+  }
 }
 
 // The ship plan of the travel screen, crew hiring, the shipyard and the fleet battle: the class (or
@@ -569,18 +582,17 @@ void PaintPlan(Context& k, const Design& d) {
     cairo_stroke(cr);
     return;
   }
-  // A soft glow of the edge's colour behind the ships, then the ships, then their edge.
-  PlanEdge(cr, d, ships, {{10, 0.08}, {6, 0.16}});
+  // The edge with a soft glow round it, then the ships.
+  PlanEdge(cr, d, ships, {{10, 0.08}, {6, 0.16}, {3.2, 1.0}});
   for (const PlanShip& p : ships) {
     cairo_save(cr);
     PlaceUnit(cr, p.x0, p.cy, p.length, false);
     if (d.name == "Spacestation")
       DrawStation(cr, kPlanLivery, 1 / p.length);
     else
-      DrawHull(cr, d, kPlanLivery, 1 / p.length);
+      DrawHull(cr, d, kPlanLivery, 1 / p.length, 1, true);
     cairo_restore(cr);
   }
-  PlanEdge(cr, d, ships, {{3.2, 1.0}});
 }
 
 // Each class's hull in profile, tail (0) to nose (1) along and in shares of the hull's half depth
