@@ -398,13 +398,38 @@ TEST_F(ShipCombatScreenTest, TheEnemysTurnKeepsItsOwnPaceAndEachActionShowsItsMe
     EXPECT_EQ(Part<Label>("EnemyMessageTopic").Caption(), "Evasion manouvers !!");
     Wait(1);
   }, [&] {
-    const bool acted = state::EnemyShip[ship::kActionPoints] != enemyPoints;
-    EXPECT_TRUE(acted || ActionPoints() != combat::kTurnEnded)
+    ASSERT_NE(state::EnemyShip[ship::kActionPoints], enemyPoints)
         << "one interval after its action the enemy takes its next step";
-    if (acted) {
-      EXPECT_NE(Part<Label>("EnemyMessageTopic").Caption(), "Evasion manouvers !!")
-          << "its next action's message shows with it";
-    }
+    EXPECT_NE(Part<Label>("EnemyMessageTopic").Caption(), "Evasion manouvers !!")
+        << "its next action's message shows with it";
+    screen().Close();
+  }, [&] {
+    ClickOn(YesNo().Get<Label>("YesLabel"));
+  }});
+  screens::RunShipCombatOnScreen();
+}
+
+// The enemy's next action comes one interval after its last, the moment that action's message
+// runs out: the new message shows with it for a whole interval, not taken away by the old one's
+// timer running out at the same moment.
+TEST_F(ShipCombatScreenTest, TheEnemysNextMessageOutlastsTheOneItReplacesAsItsTimeRunsOut) {
+  SetUpFight(state::kClassPatton, state::kClassStarwolf, 7);
+  const int interval = state::TimerEnemyMessageInterval;
+  std::int32_t enemyPoints = 0;
+  WhenIdle({[&] {
+    state::PlayerShip[ship::kActionPoints] = 3;  // few points left: no question
+    ClickOn(Part<Label>("EndTurnLabel"));
+  }, [&] {
+    ASSERT_TRUE(EnemyWaits());
+    ASSERT_TRUE(MessageShown("Enemy"));
+    enemyPoints = state::EnemyShip[ship::kActionPoints];
+    Wait(interval);
+  }, [&] {
+    ASSERT_NE(state::EnemyShip[ship::kActionPoints], enemyPoints) << "the enemy's second action";
+    EXPECT_TRUE(MessageShown("Enemy")) << "its message shows with it";
+    Wait(interval - 1);
+  }, [&] {
+    EXPECT_TRUE(MessageShown("Enemy")) << "for a whole interval";
     screen().Close();
   }, [&] {
     ClickOn(YesNo().Get<Label>("YesLabel"));
