@@ -429,6 +429,51 @@ TEST(DrawShrunk, APartMatchesTheWholeInEveryFormatAndPlainAreasKeepTheirColour) 
 }
 
 
+// An enlarged picture is the same in every format of the window's surface, a part drawn alone as
+// the whole: each target pixel the screen pixel SourcePixelUnder names, converted to the format.
+TEST(DrawEnlarged, EveryFormatShowsTheScreenPixelUnderEachPixelsMiddle) {
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(screen, nullptr);
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
+      static_cast<Uint32*>(screen->pixels)[y * kScreenWidth + x] =
+          0xff000000u | Uint32((x * 7 + y * 3) % 256) << 16 | Uint32((x * y) % 256) << 8 | Uint32(y % 256);
+  const Rect frame{5, 3, 1600, 900};
+  const Rect part{201, 99, 137, 91};
+  for (Uint32 format : {Uint32(SDL_PIXELFORMAT_RGB888), Uint32(SDL_PIXELFORMAT_ARGB8888),
+                        Uint32(SDL_PIXELFORMAT_BGR888), Uint32(SDL_PIXELFORMAT_RGB565)}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    const int bits = int(SDL_BITSPERPIXEL(format));
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 1610, 906, bits, format);
+    SDL_Surface* parts = SDL_CreateRGBSurfaceWithFormat(0, 1610, 906, bits, format);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(parts, nullptr);
+    DrawEnlarged(screen, whole, frame, frame);
+    DrawEnlarged(screen, parts, frame, part);
+    int differing = 0, wrong = 0;
+    for (int y = frame.y; y < frame.y + frame.h; y += 7)
+      for (int x = frame.x; x < frame.x + frame.w; ++x) {
+        const int sx = SourcePixelUnder(x - frame.x, frame.w, kScreenWidth);
+        const int sy = SourcePixelUnder(y - frame.y, frame.h, kScreenHeight);
+        const Uint32 source = static_cast<Uint32*>(screen->pixels)[sy * kScreenWidth + sx];
+        // What the format makes of the screen pixel's colour (sixteen bits keep fewer shades).
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(SDL_MapRGB(whole->format, Uint8(source >> 16), Uint8(source >> 8), Uint8(source)),
+                   whole->format, &r, &g, &b);
+        if (!(PixelAt(whole, x, y) == Rgb(r, g, b))) ++wrong;
+      }
+    for (int y = part.y; y < part.y + part.h; ++y)
+      for (int x = part.x; x < part.x + part.w; ++x)
+        if (!(PixelAt(whole, x, y) == PixelAt(parts, x, y))) ++differing;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(differing, 0);
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(parts);
+  }
+  SDL_FreeSurface(screen);
+}
+
 // Every way the shrink can run here (plain, SSE2, AVX2 where the processor has it) draws the same
 // bits: the window shows the same picture on every machine. The screen holds noise in all four
 // bytes, with black and white stretches for the sums' extremes; the window sizes give every
