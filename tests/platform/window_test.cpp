@@ -335,7 +335,8 @@ TEST_F(Window, AClickInAShrunkWindowReachesThePixelThatShowsBrightestThere) {
   Shape& down = lines.Get<Shape>("Down");
   Shape& across = lines.Get<Shape>("Across");
   const std::pair<int, int> sizes[] = {{1279, 719}, {853, 480}, {1000, 562}, {921, 518}, {641, 361}, {1100, 700}};
-  for (auto [w, h] : sizes) {
+  for (const auto& size : sizes) {
+    const int w = size.first, h = size.second;  // named, not bound, so that the check can take them
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     ASSERT_TRUE(App().ResizeWindow(w, h));
     Settle();
