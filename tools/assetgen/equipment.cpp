@@ -397,18 +397,28 @@ void Takedown(const Pen& p) {  // a dish antenna on a mast, locking brackets bef
   cairo_fill(cr);
 }
 
-void Crate(const Pen& p) {  // a cargo crate with straps
+// A plug-in electronics module for what has no picture of its own (the later targeting computers,
+// the trade programs): a slim case with a dark readout, status lights and the connector it slots in by.
+void Module(const Pen& p) {
   cairo_t* cr = p.cr;
-  Block(cr, -0.7, -0.55, 1.4, 1.1, Rgb{150, 130, 95});
-  Source(cr, Rgb{60, 50, 36});
-  cairo_set_line_width(cr, 0.06);
-  cairo_rectangle(cr, -0.6, -0.45, 1.2, 0.9);
-  cairo_move_to(cr, -0.6, -0.45), cairo_line_to(cr, 0.6, 0.45);
-  cairo_move_to(cr, 0.6, -0.45), cairo_line_to(cr, -0.6, 0.45);
-  cairo_stroke(cr);
-  Source(cr, p.accent);
-  cairo_rectangle(cr, -0.08, -0.55, 0.16, 1.1);
+  for (double x = -0.5; x <= 0.5; x += 0.2) Block(cr, x - 0.05, 0.42, 0.1, 0.2, kDarkMetal);  // the connector's pins
+  Block(cr, -0.75, -0.5, 1.5, 0.95);
+  RoundedRect(cr, -0.62, -0.38, 0.82, 0.5, 0.06);  // the readout
+  LinearSource(cr, 0, -0.38, 0, 0.12, {{0, Rgb{18, 34, 40}}, {1, Rgb{6, 12, 16}}});
   cairo_fill(cr);
+  Source(cr, p.accent, 0.9);
+  cairo_set_line_width(cr, 0.045);
+  cairo_move_to(cr, -0.56, 0.02);
+  for (double x : {-0.44, -0.32, -0.2, -0.08, 0.04, 0.14}) cairo_line_to(cr, x, 0.02 - 0.08 * (1 + std::sin(x * 9)));
+  cairo_stroke(cr);
+  for (int i = 0; i < 3; ++i) {  // status lights
+    const double y = -0.3 + i * 0.18;
+    cairo_arc(cr, 0.45, y, 0.05, 0, 2 * kPi);
+    Source(cr, i == 0 ? p.accent : Rgb{60, 200, 110});
+    cairo_fill(cr);
+    Glow(cr, 0.45, y, 0.1, i == 0 ? p.accent : Rgb{60, 200, 110}, 0.6);
+  }
+  for (double y : {0.22, 0.3}) light::PanelLine(cr, -0.62, y, 0.62, y, 0.03);  // cooling slots
 }
 
 void Defender(const Pen& p) {  // a squat dome emitter with one mast and one wave
@@ -529,7 +539,7 @@ constexpr Item kItems[] = {
     {"Traveller", Traveller}, {"Hellfire", Hellfire},           {"TachyonBooster", TachyonBooster},
     {"Quicklock", Quicklock}, {"Takedown", Takedown},           {"Defender", Defender},
     {"Supersafe", Supersafe}, {"ShieldUnit", ShieldUnit},       {"Cloaking", Cloaking},
-    {"Hospital", Hospital},   {"Raiding", Raiding},             {"Misc", Crate},
+    {"Hospital", Hospital},   {"Raiding", Raiding},             {"Misc", Module},
 };
 
 const Item* FindItem(std::string_view name) {

@@ -820,12 +820,16 @@ void PaintPortrait(Context& k) {
 // and the award board on the wall behind; the women's cut is shaped by curved seams.
 void PaintUniform(Context& k) {
   cairo_t* cr = k.cr();
-  const bool fem = k.s.Has("fem"), com = k.s.Has("com");
-  const Rgb cloth = Scale(k.main(), 0.6), facing = Mix(cloth, kWhite, 0.18), sleeve = Scale(cloth, 0.82);
-  LinearSource(cr, 0, 0, k.w(), k.h(), {{0, Rgb{50, 55, 64}}, {1, Rgb{14, 16, 20}}});
-  cairo_paint(cr);
   cairo_save(cr);
   cairo_scale(cr, k.w() / 300.0, k.h() / 300.0);
+  DrawJacket(cr, k.main(), k.s.Has("fem"), k.s.Has("com"));
+  cairo_restore(cr);
+}
+
+void DrawJacket(cairo_t* cr, Rgb colour, bool fem, bool com) {
+  const Rgb cloth = Scale(colour, 0.6), facing = Mix(cloth, kWhite, 0.18), sleeve = Scale(cloth, 0.82);
+  LinearSource(cr, 0, 0, 300, 300, {{0, Rgb{50, 55, 64}}, {1, Rgb{14, 16, 20}}});
+  cairo_paint(cr);
   // The wall behind: locker panels.
   for (double x = 75; x < 300; x += 75) light::PanelLine(cr, x, 0, x, 300, 1.5);
   if (com) {  // the award board on the wall, behind the plaque the screen hangs on it
@@ -854,17 +858,30 @@ void PaintUniform(Context& k) {
   cairo_line_to(cr, 300, 300);
   cairo_line_to(cr, 0, 300);
   cairo_close_path(cr);
-  light::Fill(cr, cloth, 1.2);
+  // Lit from above: one row of the chest is of one shade, so the wings laid along it at several places
+  // show the cloth under each. The highlight on the shoulder and the rim keep the light's left side.
+  LinearSource(cr, 0, 30, 0, 300, {{0, Mix(cloth, kWhite, 0.36)}, {0.4, cloth}, {0.75, Scale(cloth, 0.7)}, {1, Scale(cloth, 0.45)}});
+  cairo_fill_preserve(cr);
   light::Weave(cr, 3, 0.06);
   light::Highlight(cr, 0.4, 0.1, 90, 0.18);  // the top of the shoulder catches the light
   light::Rim(cr, cloth, 3);
   cairo_new_path(cr);
-  // The shoulder seam and, for the women's cut, the curved seam over the breast.
-  light::PanelLine(cr, 62, 38, 250, 62, 1.2);
+  // The top of the shoulder, a shade lighter, down to the shoulder seam the boards lie along; for the
+  // women's cut, curved seams from under the lapel and from the seam down the front, clear of the
+  // wings and ribbons.
+  auto seam = [](double x) { return kShoulderSeamY + kShoulderSeamSlope * x; };
+  cairo_move_to(cr, 58, 30);
+  cairo_curve_to(cr, 120, 36, 200, 44, 262, 58);
+  cairo_line_to(cr, 262, seam(262));
+  cairo_line_to(cr, 58, seam(58));
+  cairo_close_path(cr);
+  Source(cr, kWhite, 0.05);
+  cairo_fill(cr);
+  light::PanelLine(cr, 62, seam(62), 250, seam(250), 1.2);
   if (fem) {
-    cairo_move_to(cr, 120, 62);
-    cairo_curve_to(cr, 100, 140, 150, 240, 120, 300);
-    cairo_move_to(cr, 214, 70);
+    cairo_move_to(cr, 52, 120);
+    cairo_curve_to(cr, 62, 190, 54, 250, 60, 300);
+    cairo_move_to(cr, 214, seam(214));
     cairo_curve_to(cr, 230, 150, 200, 240, 215, 300);
     Source(cr, kBlack, 0.4);
     cairo_set_line_width(cr, 1.2);
@@ -970,7 +987,6 @@ void PaintUniform(Context& k) {
     cairo_new_path(cr);
     cairo_restore(cr);
   }
-  cairo_restore(cr);
 }
 
 }  // namespace assetgen
