@@ -588,6 +588,9 @@ struct HeadPainter {
       cairo_fill(cr);
     }
     if (f.stubble) {  // a day's beard: a faint shade on the jaw, grained with dots of hair
+      cairo_save(cr);
+      FacePath();
+      cairo_clip(cr);
       cairo_new_path(cr);
       cairo_arc(cr, cx, cy + ry * 0.05, rx * 0.97, 0.2, kPi - 0.2);
       cairo_arc_negative(cr, cx, cy + ry * 0.3, rx * 0.5, kPi - 0.35, 0.35);
@@ -603,6 +606,7 @@ struct HeadPainter {
                         std::max(0.5, r * 0.018));
       }
       cairo_fill(cr);
+      cairo_restore(cr);
       cairo_restore(cr);
     }
   }
@@ -730,6 +734,9 @@ struct HeadPainter {
   // furrowed brow, crow's feet and heavier jowls; all deepening with the years.
   void AgeLines() const {
     if (f.age >= 35) {
+      cairo_save(cr);  // the lines and shades lie on the face, whatever its jaw
+      FacePath();
+      cairo_clip(cr);
       double depth = std::clamp((f.age - 25) / 45, 0.3, 1.0);
       Source(cr, Scale(f.skin, 0.55), depth);
       cairo_set_line_width(cr, lw * (0.8 + 0.5 * depth));
@@ -764,6 +771,7 @@ struct HeadPainter {
           cairo_fill(cr);
         }
       }
+      cairo_restore(cr);
     }
   }
 
@@ -797,11 +805,15 @@ struct HeadPainter {
 
   void VeryOld() const {
     if (f.age >= 120) {  // very old: hollow cheeks, a skull plate and a cybernetic eyepiece keep them going
+      cairo_save(cr);
+      FacePath();
+      cairo_clip(cr);
       for (double side : {-1.0, 1.0}) {
         Ellipse(cr, cx + side * rx * 0.55, cy + ry * 0.35, rx * 0.2, ry * 0.16);
         Source(cr, Scale(f.skin, 0.6), 0.35);
         cairo_fill(cr);
       }
+      cairo_restore(cr);
       RoundedRect(cr, cx - rx * 0.95, cy - ry * 0.75, rx * 0.6, ry * 0.45, rx * 0.12);
       LinearSource(cr, 0, cy - ry * 0.75, 0, cy - ry * 0.3, {{0, Rgb{200, 205, 215}}, {1, Rgb{90, 95, 105}}});
       cairo_fill(cr);
