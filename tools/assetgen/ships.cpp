@@ -1,6 +1,6 @@
 // Ships seen from above, pointing the way they fly: each class its own silhouette, growing with its
 // size class, a shaded hull in the owning faction's livery with its stripe and marking, glowing
-// engines; the side views and the wireframe views of the shipyard; the fleet symbols. Their gun
+// engines; the side views and the ship plans (the "_topwire" pictures); the fleet symbols. Their gun
 // fire, shields and missiles are in volleys.cpp.
 #include <algorithm>
 #include <cmath>
