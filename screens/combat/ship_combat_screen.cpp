@@ -542,6 +542,7 @@ void ShipCombatScreen::Animate(Side side, combat::Animation animation) {
 
 void ShipCombatScreen::PlaceGunBeam(SideView& shooter, const GunBeamView& beam) {
   shooter.gunBeam.LoadPicture(beam.picture);
+  shooter.gunBeam.SetSlope(beam.rise, beam.fadingEnd);
   shooter.gunBeam.SetBounds(beam.x, beam.y, beam.w, beam.h);
   shooter.gunBeam.SetVisible(beam.w > 0);
 }
