@@ -268,29 +268,35 @@ TEST_F(TutorialTest, EndingAStepHidesItsGuidanceOnlyWhileTheTutorialStandsThere)
 }
 
 // The step after the fight on every faction's map: from the sun it points at the first planet, at
-// the first planet at the Dock icon (which reads "Dock" there), the pointer beside its control and
-// the panel clear of both, of the bodies the step names and, at the dock, of the control panel.
+// the first planet at the Dock icon (which reads "Dock" there), but while another body is selected
+// there (the icon reads "Fly to" then) at the planet, which the step asks to click first; the
+// pointer beside its control and the panel clear of both, of the bodies the step names and, at the
+// dock, of the control panel.
 TEST_F(TutorialTest, TheWayToTheFirstPlanetPointsAtItAndThenAtTheDockIcon) {
   using platform::Rect;
   struct Case {
-    int shipAt;
+    int shipAt, selected;
     const char* text2;  // before the planet's name, and after it
     const char* after;
+    const char* dockCaption;
     const char* arrowAt;
     std::vector<const char*> clear;
   };
   const Case cases[] = {
-      {1, "Fly to the planet ", " by double-clicking on it.", "Body2", {"Body2", "BodyName2"}},
-      {2, "Land on the planet ", " by clicking on the \"Dock\" icon.", "DockButton",
+      {1, 1, "Fly to the planet ", " by double-clicking on it.", "Fly to", "Body2", {"Body2", "BodyName2"}},
+      {2, 2, "Land on the planet ", " by clicking on the \"Dock\" icon.", "Dock", "DockButton",
        {"DockButton", "DockLabel", "ControlFrame", "Body2", "BodyName2"}},
+      {2, 1, "Click on the planet ", ", then land on it by clicking on the \"Dock\" icon.", "Fly to",
+       "Body2", {"Body2", "BodyName2", "DockButton", "DockLabel", "ControlFrame"}},
   };
   for (const Faction faction : state::kPowers) {
     for (const Case& c : cases) {
-      SCOPED_TRACE("faction " + std::to_string(state::Stored(faction)) + " at body " + std::to_string(c.shipAt));
+      SCOPED_TRACE("faction " + std::to_string(state::Stored(faction)) + " at body " +
+                   std::to_string(c.shipAt) + ", body " + std::to_string(c.selected) + " selected");
       StartNewWorld(faction, kProfessionPirate);
       state::TutorialActive = 1;
       state::PlayerShip[ship::kBody] = c.shipAt;
-      state::SelectedBody = c.shipAt;
+      state::SelectedBody = c.selected;
       screens::GameForm<screens::TravelScreenForm>().ShowSystem(true,
                                                                 state::PlayerShip[ship::kSystem]);
       screens::BeginTutorialStep(Step::FlyToPlanet);
@@ -298,9 +304,7 @@ TEST_F(TutorialTest, TheWayToTheFirstPlanetPointsAtItAndThenAtTheDockIcon) {
       const std::string planet = state::BodyText[state::PlayerShip[ship::kSystem]]
                                                 [state::kMainPlanetBody][body_text::kName];
       EXPECT_EQ(travel.Get<Label>("TutorialText2").Caption(), c.text2 + planet + c.after);
-      if (c.shipAt == state::kMainPlanetBody) {
-        EXPECT_EQ(travel.Get<Label>("DockLabel").Caption(), "Dock");
-      }
+      EXPECT_EQ(travel.Get<Label>("DockLabel").Caption(), c.dockCaption);
       platform::App().AdvanceClock(1000);  // the first blink shows the pointer
       const platform::Image& arrow = travel.Get<platform::Image>("TutorialArrow");
       EXPECT_TRUE(arrow.Visible());
