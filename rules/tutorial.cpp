@@ -451,7 +451,10 @@ TutorialMove TutorialMoveFor(TutorialEvent event) {
                                       .begins = Step::InterceptMissile}
                        : TutorialMove{};
     case TutorialEvent::GameSaved: return from(Step::SaveIntoSlot, Step::CloseSaveLoad);
-    case TutorialEvent::SaveLoadClosed: return from(Step::CloseSaveLoad, Step::ReturnToGame);
+    case TutorialEvent::SaveLoadClosed:
+      // Closed before a game was saved, the options panel asks for the saving again.
+      if (TutorialAt(Step::SaveIntoSlot)) return {.ends = {Step::SaveIntoSlot}, .begins = Step::SaveGame};
+      return from(Step::CloseSaveLoad, Step::ReturnToGame);
     case TutorialEvent::OptionsPanelClosed:
       // From the galaxy map's step on, "Return to game" leads on to the ship status.
       return TutorialBetween(Step::CloseGalaxyMap, Step::CloseSaveLoad)

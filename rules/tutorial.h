@@ -79,7 +79,7 @@ enum class TutorialEvent {
   EcmUsed,
   TurnEnded,
   RoundStarted,
-  GameSaved,  // "Save" on the save and load screen, into any slot
+  GameSaved,  // a game saved from the save and load screen, into any slot
   SaveLoadClosed,
   OptionsPanelClosed,  // "Return to game"
   SkillsBrowsed,

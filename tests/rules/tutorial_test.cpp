@@ -334,6 +334,9 @@ TEST_F(Tutorial, EventsMoveTheTutorialOnFromTheirStepsOnly) {
       {TutorialEvent::RoundStarted, Step::InterceptMissile, {}, Step::None},
       {TutorialEvent::GameSaved, Step::SaveIntoSlot, {}, Step::CloseSaveLoad},
       {TutorialEvent::SaveLoadClosed, Step::CloseSaveLoad, {}, Step::ReturnToGame},
+      // Closed before a game was saved: back to the options panel's "Save a game".
+      {TutorialEvent::SaveLoadClosed, Step::SaveIntoSlot, {Step::SaveIntoSlot}, Step::SaveGame},
+      {TutorialEvent::SaveLoadClosed, Step::ReturnToGame, {}, Step::None},
       {TutorialEvent::OptionsPanelClosed, Step::CloseGalaxyMap, {}, Step::OpenShipStatus},
       {TutorialEvent::OptionsPanelClosed, Step::ReturnToGame, {}, Step::OpenShipStatus},
       {TutorialEvent::OptionsPanelClosed, Step::OpenGalaxyMap, {}, Step::None},
@@ -356,7 +359,8 @@ TEST_F(Tutorial, EventsMoveTheTutorialOnFromTheirStepsOnly) {
     if (c.begins != Step::None && c.ends.size() < 2 && tutorial::Order(c.at) > tutorial::Order(Step::ChooseProfession) &&
         c.at != c.begins &&
         c.event != TutorialEvent::MissionFightBegins && c.event != TutorialEvent::MissionFightOver &&
-        c.event != TutorialEvent::OptionsPanelClosed && c.event != TutorialEvent::PersonalStatusClosed) {
+        c.event != TutorialEvent::OptionsPanelClosed && c.event != TutorialEvent::PersonalStatusClosed &&
+        c.event != TutorialEvent::SaveLoadClosed) {
       state::TutorialStep = tutorial::StoredNumber(c.at) - 1;
       EXPECT_EQ(rules::TutorialMoveFor(c.event).begins, Step::None) << "one step earlier";
     }

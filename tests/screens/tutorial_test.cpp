@@ -362,19 +362,37 @@ TEST_F(TutorialTest, TheProfessionScreenLetsOnlyAPirateContinue) {
   screens::GameForm<screens::ProfessionSelectionScreen>().OnContinueClick();
 }
 
-// The step asks for the first slot, but a save into any slot moves it on just the same: the
-// pointer goes to Close, and closing leads back to the options panel with its guidance.
+// The step asks for the first slot, but a game saved into any slot moves it on just the same: the
+// pointer goes to Close, and closing leads back to the options panel with its guidance. Until the
+// game is saved it stays: while "Really save?" asks, and after its "No".
 TEST_F(TutorialTest, SavingInAnySlotAndClosingLeadBackToTheGame) {
   for (const int slot : {1, 2, 4}) {
     SCOPED_TRACE("slot " + std::to_string(slot));
     screens::BeginTutorialStep(Step::SaveIntoSlot);
     screens::GameForm<screens::SaveLoadScreen>().ShowSaveSlotNames();
+    const std::string save = "SaveButton" + std::to_string(slot);
+    auto stillAtTheSlots = [] {
+      EXPECT_EQ(state::TutorialStep, 29);
+      EXPECT_EQ(Guidance(), std::vector<std::string>{"SaveLoad arrow"});
+      const platform::Form& saveLoad = screens::GameForm<screens::SaveLoadScreen>();
+      const platform::Rect arrow = saveLoad.Get<platform::Image>("TutorialArrow").ScreenRect();
+      const platform::Rect first = saveLoad.Find("SaveButton1")->ScreenRect();
+      EXPECT_TRUE(arrow.x == first.x + first.w + 2 || arrow.x + arrow.w + 2 == first.x ||
+                  arrow.y + arrow.h + 2 == first.y || first.y + first.h + 2 == arrow.y)
+          << "the pointer stands beside the first slot's Save";
+    };
     WhenIdle({
-        [slot] {
-          ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>(
-              "SaveButton" + std::to_string(slot)));
+        [save] { ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>(save)); },
+        [&] {  // "Really save?"
+          stillAtTheSlots();
+          Answer("NoLabel");
         },
-        [] { Answer("NoLabel"); },  // "Really save?": the step moved on already
+        [&] {  // nothing saved
+          stillAtTheSlots();
+          ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>(save));
+        },
+        [] { Answer("YesLabel"); },
+        [] { ClickOn(screens::GameForm<screens::TextPopup>().Get<Label>("ContinueLabel")); },  // "Game saved!"
         [] {
           EXPECT_EQ(state::TutorialStep, 30);
           EXPECT_EQ(Guidance(), std::vector<std::string>{"SaveLoad arrow"});
@@ -395,6 +413,19 @@ TEST_F(TutorialTest, SavingInAnySlotAndClosingLeadBackToTheGame) {
     EXPECT_EQ(screens::GameForm<screens::TravelScreenForm>().Get<Label>("TutorialText2").Caption(),
               "Click on \"Return to game\".");
   }
+  // Closed with nothing saved, the options panel asks for the saving again, the pointer at its
+  // "Save a game".
+  screens::BeginTutorialStep(Step::SaveIntoSlot);
+  WhenIdle({
+      [] { ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>("SaveButton1")); },
+      [] { Answer("NoLabel"); },
+      [] { ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>("CloseButton")); },
+  });
+  screens::GameForm<screens::SaveLoadScreen>().ShowModal();
+  EXPECT_EQ(state::TutorialStep, 28);
+  EXPECT_EQ(Guidance(), (std::vector<std::string>{"TravelScreen panel", "TravelScreen arrow"}));
+  EXPECT_EQ(screens::GameForm<screens::TravelScreenForm>().Get<Label>("TutorialText2").Caption(),
+            "Click on the \"Save a game\" button.");
 }
 
 TEST_F(TutorialTest, TheScreensButtonsMoveTheTutorialOnOnlyAtTheirSteps) {
