@@ -659,6 +659,9 @@ TEST_F(TutorialTest, EveryStepsPanelLeavesFreeWhatItNamesAndItsPointerCoversNoOt
       // The board fills the first offer's details as it opens, after the step began.
       if (step == Step::PickMission) board.Open();
       const screens::TutorialPlaces g = screens::PlacesOfTutorialStep(step);
+      // The fight draws its screen again after every action, the one that began the step too.
+      if (g.arrowOn == screens::TutorialScreen::ShipCombat)
+        screens::GameForm<screens::ShipCombatScreen>().RefreshShipCombatScreen();
 
       std::vector<std::pair<std::string, Rect>> keepClear;
       if (g.arrowOn != screens::TutorialScreen::None && !(g.arrowAt.empty() && g.arrowAtAbility.empty())) {
