@@ -463,6 +463,48 @@ TEST_F(DataFolderCases, AFolderThatCannotBeUsedIsNamedAndTheGameStillStarts) {
   EXPECT_FALSE(fs::exists("/.local/share/farhaven"));
 }
 
+TEST_F(DataFolderCases, AFolderThatCannotBeWrittenIsAnnouncedForWhatItHolds) {
+  // A data folder on a read-only disk: the start says what can still be had from it, and no more.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a read-only mount";
+  const struct {
+    const char* what;
+    bool savegame;
+    const char* says;
+  } cases[] = {
+      {"a savegame and the general data", true, "the savegames there can be loaded"},
+      {"the general data alone", false, "the settings and high scores there are read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const fs::path game = work / "game";
+    fs::create_directories(game);
+    NewGame();
+    state::SetGeneralDataDefaults();
+    if (c.savegame) {
+      ASSERT_TRUE(state::SaveGame(3, "Voyage 3", game).ok);
+    } else {
+      ASSERT_TRUE(state::WriteGeneralData(game).ok);
+    }
+    const support::UnwritableView view(game, work / "view");
+    if (view.path().empty()) GTEST_SKIP() << "no read-only view of a folder can be made here";
+    const std::string text = "The data folder " + state::ShownFolder(view.path()) + " cannot be written: " +
+                             c.says + ", but nothing you save or change can be kept.";
+    RunningProgram program(work / "start", view.path(),
+                           "expect TextPopup.Topic.Caption \"Data folder unusable!\"\n"
+                           "expect TextPopup.Text.Caption " + Quoted(text) + "\n"
+                           "answer continue\n"
+                           "click Start.WelcomeCloseButton\n"
+                           "click Start.LoadButton\n"
+                           "expect SaveLoad.SlotName3.Text " + Quoted(c.savegame ? "Voyage 3" : "") + "\n"
+                           "click SaveLoad.CloseLabel\n"
+                           "click Start.ExitButton\n"
+                           "expect TextPopup.Topic.Caption \"Write error!\"\n"
+                           "answer continue\n");
+    ExpectClean(program);
+  }
+}
+
 TEST_F(DataFolderCases, AnEarlierFoldersGamesLoadWhileTheDataFolderCannotBeMade) {
   // $XDG_DATA_HOME on a read-only disk, the game started from an earlier build's folder: the
   // start names the data folder and what is wrong once, and the earlier games load from where
