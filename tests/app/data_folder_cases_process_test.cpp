@@ -267,6 +267,108 @@ TEST_F(DataFolderCases, ACopyCutShortByAFullDiskIsCompletedAtTheNextStartFromTha
   ExpectEarlierFolderUnchanged();
 }
 
+// The program with a full disk, or a kill, at the making of `file` (after `skip` makings of it).
+ProgramSetup FaultAt(const std::string& file, bool kill, int skip = 0) {
+  const char* asanOptions = std::getenv("ASAN_OPTIONS");
+  ProgramSetup setup;
+  setup.environment = {{"LD_PRELOAD", CREATE_FAULT_LIBRARY},
+                       {"FARHAVEN_FAULT_FILE", file},
+                       {"FARHAVEN_FAULT", kill ? "kill" : "full"},
+                       {"FARHAVEN_FAULT_SKIP", std::to_string(skip)},
+                       {"ASAN_OPTIONS", std::string(asanOptions ? asanOptions : "") +
+                                            (asanOptions && *asanOptions ? ":" : "") + "verify_asan_link_order=0"}};
+  return setup;
+}
+
+TEST_F(DataFolderCases, ASaveOverAUsedSlotCutBeforeTheListShowsTheNewGameUnderItsNewName) {
+  // Slot 2 holds "Alpha"; its game is loaded and saved again into slot 2 as "Beta", and the
+  // general data after the pair meets a full disk (the save says so, and so does the end) or the
+  // program is killed there. The next start shows slot 2 as "Beta", and it loads that game.
+  const struct {
+    const char* what;
+    bool kill;
+  } cases[] = {{"a full disk", false}, {"a kill", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    fs::create_directories(data());
+    NewGame();
+    savedOn = state::GameDay;
+    state::SetGeneralDataDefaults();
+    ASSERT_TRUE(state::SaveGame(2, "Alpha", data()).ok);
+    std::string script = "click Start.WelcomeCloseButton\n" + LoadSlot(2, "Alpha", StarDateAfter(savedOn, 1)) +
+                         "click TravelScreen.OptionsButton\n"
+                         "click TravelScreen.SaveGameLabel\n"
+                         "type SaveLoad.SlotName2 \"\"\n"
+                         "key Ctrl+A\n"
+                         "type \"Beta\"\n"
+                         "click SaveLoad.SaveButton2\n"
+                         "answer yes\n";
+    if (!c.kill) {
+      script += "expect TextPopup.Topic.Caption \"Write error!\"\n"
+                "expect TextPopup.Text.Caption " +
+                Quoted("The game has been saved, but the list of savegames could not be updated. "
+                       "GeneralData.int: Disk full. The slot keeps the game under its new name; the list "
+                       "is written again when you leave the game.") +
+                "\n"
+                "answer continue\n"
+                "expect SaveLoad.SlotName2.Text \"Beta\"\n"
+                "click SaveLoad.CloseLabel\n"
+                "click TravelScreen.ExitToMenuLabel\n"
+                "answer yes\n"
+                "click Start.ExitButton\n"
+                "expect TextPopup.Topic.Caption \"Write error!\"\n"
+                "answer continue\n";
+    }
+    RunningProgram saving(work / "start", data(), script, FaultAt("GeneralData.int.tmp", c.kill));
+    if (c.kill) {
+      const int status = saving.WaitForEnd();
+      ASSERT_TRUE(WIFSIGNALED(status)) << status << saving.Errors();
+    } else {
+      ExpectClean(saving);
+    }
+    RunningProgram next(work / "start", data(),
+                        "click Start.WelcomeCloseButton\n" + LoadSlot(2, "Beta", StarDateAfter(savedOn, 2)) +
+                            kLeaveTravelScreen);
+    ExpectClean(next);
+    // The list holds the name now.
+    state::SetGeneralDataDefaults();
+    ASSERT_TRUE(state::ReadGeneralData(data()).ok);
+    EXPECT_EQ(state::SaveSlotNames[2], "Beta");
+  }
+}
+
+TEST_F(DataFolderCases, AFailedSaveIntoAnEmptySlotKeepsNoFormerSavegame) {
+  // A full disk at the first file of a save into the empty slot 3: the save failed, and no former
+  // savegame is said to be kept, for there was none; slot 2's save is kept and said so.
+  fs::create_directories(data());
+  NewGame();
+  savedOn = state::GameDay;
+  state::SetGeneralDataDefaults();
+  ASSERT_TRUE(state::SaveGame(2, "Alpha", data()).ok);
+  const std::string kept = " The savegame that was in this slot before has been kept.";
+  auto failedSave = [&](int slot, const std::string& file, bool held) {
+    const std::string n = std::to_string(slot);
+    return "click TravelScreen.SaveGameLabel\n"
+           "click SaveLoad.SaveButton" + n + "\n"
+           "answer yes\n"
+           "expect TextPopup.Topic.Caption \"Save failed!\"\n"
+           "expect TextPopup.Text.Caption " +
+           Quoted("The game could not be saved. " + file + ": Disk full." + (held ? kept : std::string())) + "\n"
+           "answer continue\n"
+           "click SaveLoad.CloseLabel\n";
+  };
+  RunningProgram program(work / "start", data(),
+                         "click Start.WelcomeCloseButton\n" + LoadSlot(2, "Alpha", StarDateAfter(savedOn, 1)) +
+                             "click TravelScreen.OptionsButton\n" + failedSave(3, "Savegame3.int", false) +
+                             failedSave(2, "Savegame2.int", true) +
+                             "click TravelScreen.ExitToMenuLabel\n"
+                             "answer yes\n"
+                             "click Start.ExitButton\n",
+                         FaultAt("Savegame3.int.tmp,Savegame2.int.tmp", false));
+  ExpectClean(program);
+}
+
 TEST_F(DataFolderCases, ASecondCopyIsRefusedWhateverHoldsTheLockFilesName) {
   const fs::path target = work / "target.txt";
   struct Case {
@@ -442,8 +544,7 @@ TEST_F(DataFolderCases, AFolderThatCannotBeUsedIsNamedAndTheGameStillStarts) {
             "answer yes\n"
             "expect TextPopup.Topic.Caption \"Save failed!\"\n"
             "expect TextPopup.Text.Caption " +
-            Quoted("The game could not be saved: " + problem +
-                   ". The savegame that was in this slot before has been kept.") +
+            Quoted("The game could not be saved: " + problem + ".") +
             "\n"
             "answer continue\n"
             "click SaveLoad.CloseLabel\n"

@@ -162,10 +162,15 @@ TEST(DataFolder, AFolderThatCannotBeUsedIsNamedWithWhatIsWrong) {
     }
     EXPECT_NE(text.find(ShownFolder(c.folder)), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with(c.words)) << text;
-    // A save, a load and the general data at the end say the same, not a file's error.
+    // A save, a load and the general data at the end say the same, not a file's error. Slot 1
+    // shows no save, so none is said to be kept; slot 2 shows one.
+    SaveSlotUsed[1] = 0;
+    SaveSlotUsed[2] = 1;
     const FileResult saved = SaveGame(1, "Lost", c.folder);
-    EXPECT_EQ(saved.text, "The game could not be saved: " + text +
-                              ". The savegame that was in this slot before has been kept.");
+    EXPECT_EQ(saved.text, "The game could not be saved: " + text + ".");
+    EXPECT_EQ(SaveGame(2, "Lost", c.folder).text,
+              "The game could not be saved: " + text + ". The savegame that was in this slot before has been kept.");
+    SaveSlotUsed[2] = 0;
     const FileResult loaded = LoadGame(1, c.folder);
     EXPECT_EQ(loaded.text, "The game could not be loaded: " + text + ". Nothing has been changed.");
     const FileResult written = WriteGeneralData(c.folder);
