@@ -278,6 +278,10 @@ IoStatus WriteGeneralDataFiles(const std::filesystem::path& folder, FileSystem& 
 }
 
 FileResult WriteGeneralData(const std::filesystem::path& folder, FileSystem& fs) {
+  if (const std::string heldBack = WritingHeldBack(folder); !heldBack.empty()) {
+    return {false, "Write error!",
+            "The game's settings, high scores and savegame names could not be written: " + heldBack + "."};
+  }
   std::filesystem::path failed;
   const IoStatus status = WriteGeneralDataFiles(folder, fs, failed);
   if (!status.ok) {

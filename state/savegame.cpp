@@ -453,6 +453,12 @@ FileResult SaveGame(int slot, std::string_view name, const std::filesystem::path
   const std::filesystem::path textFile = folder / SaveGameTextName(slot);
   // Only a slot that shows a save, or holds one, has one to keep when this one fails.
   const bool heldASave = SaveSlotUsed[slot] != 0 || (fs.Exists(intFile) && fs.Exists(textFile));
+  if (const std::string heldBack = WritingHeldBack(folder); !heldBack.empty()) {
+    return {false, std::string(kSaveFailedTopic),
+            "The game could not be saved: " + heldBack + ". Start the game again to save into " +
+                ShownFolder(folder) + "." +
+                (heldASave ? " The savegame that was in this slot before has been kept." : "")};
+  }
   const std::string slotName = SaveSlotName(name);
   const std::string nameText = SlotNameFileText(PairFingerprint(ints, texts), slotName);
   const FileContent nameFile = SlotNameFile(folder, slot, nameText);

@@ -369,6 +369,62 @@ TEST_F(DataFolderCases, AFailedSaveIntoAnEmptySlotKeepsNoFormerSavegame) {
   ExpectClean(program);
 }
 
+TEST_F(DataFolderCases, ADataFolderMendedWhileTheEarlierFoldersGamesArePlayedGetsThemAtTheNextStart) {
+  // The data folder cannot be used at the start (a file stands where a folder above it should be),
+  // so the earlier folder's games are read from there; the player mends it while the game runs.
+  // The save and the end write nothing into it, and say why; the next start copies the earlier
+  // games in, and every slot it shows loads.
+  MakeEarlierFolder();
+  const fs::path blocker = work / "blocker";
+  std::ofstream(blocker) << "a file";
+  const fs::path data = blocker / "data";
+  const std::string reason = "your savegames were read from " + state::ShownFolder(earlier()) +
+                             " at the start, as " + state::ShownFolder(data) + " could not be used then";
+  RunningProgram playing(earlier(), data,
+                         "expect TextPopup.Topic.Caption \"Data folder unusable!\"\n"
+                         "answer continue\n"
+                         "click Start.WelcomeCloseButton\n"
+                         "print \"ready\"\n"
+                         "await \"go\"\n" +
+                             LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) +
+                             "click TravelScreen.OptionsButton\n"
+                             "click TravelScreen.SaveGameLabel\n"
+                             "click SaveLoad.SaveButton3\n"
+                             "answer yes\n"
+                             "expect TextPopup.Topic.Caption \"Save failed!\"\n"
+                             "expect TextPopup.Text.Caption " +
+                             Quoted("The game could not be saved: " + reason + ". Start the game again to save into " +
+                                    state::ShownFolder(data) +
+                                    ". The savegame that was in this slot before has been kept.") +
+                             "\n"
+                             "answer continue\n"
+                             "click SaveLoad.CloseLabel\n"
+                             "click TravelScreen.ExitToMenuLabel\n"
+                             "answer yes\n"
+                             "click Start.ExitButton\n"
+                             "expect TextPopup.Topic.Caption \"Write error!\"\n"
+                             "expect TextPopup.Text.Caption " +
+                             Quoted("The game's settings, high scores and savegame names could not be written: " +
+                                    reason + ".") +
+                             "\n"
+                             "answer continue\n");
+  ASSERT_TRUE(playing.Ready()) << playing.Errors();
+  fs::remove(blocker);
+  fs::create_directories(data);
+  std::ofstream(earlier() / "go") << "go\n";
+  ExpectClean(playing);
+  fs::remove(earlier() / "go");
+  EXPECT_TRUE(fs::is_empty(data)) << "nothing was written into the data folder";
+
+  RunningProgram next(earlier(), data,
+                      "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
+                      "answer continue\n"
+                      "click Start.WelcomeCloseButton\n" +
+                          LoadSlot(4, "Voyage 4", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen);
+  ExpectClean(next);
+  ExpectEarlierFolderUnchanged();
+}
+
 TEST_F(DataFolderCases, ASecondCopyIsRefusedWhateverHoldsTheLockFilesName) {
   const fs::path target = work / "target.txt";
   struct Case {
