@@ -155,7 +155,9 @@ void CopyEarlierGameFiles() {
   // them there, and none in the data folder, copies them over and says where they are now.
   if (!DataFolderWritable()) return;
   const state::FileResult copied = state::CopyGameFilesFrom(std::filesystem::current_path(), state::DataFolder());
-  if (!copied.topic.empty()) screens::popups::ShowText(copied.topic, copied.text);
+  if (copied.topic.empty()) return;
+  screens::popups::ShowText(copied.topic, copied.text);
+  if (copied.topic == state::kCopiedTopic) state::CopyTold(state::DataFolder());
 }
 
 void ReadGeneralDataAtStart() {

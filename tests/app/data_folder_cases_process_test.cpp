@@ -425,6 +425,188 @@ TEST_F(DataFolderCases, ADataFolderMendedWhileTheEarlierFoldersGamesArePlayedGet
   ExpectEarlierFolderUnchanged();
 }
 
+TEST_F(DataFolderCases, ACopyThatCouldNotReadHalfAPairBringsItWholeOnceItCan) {
+  // Savegame4.str in the earlier folder cannot be read at the first start (another account's
+  // file): the copy says so, slot 4 shows empty, and nothing of its pair is copied. Once it can be
+  // read, the next start copies the pair and says so, and slot 4 loads under its name.
+  MakeEarlierFolder();
+  ProgramSetup unreadable = FaultAt("", false);
+  unreadable.environment.emplace_back("FARHAVEN_FAULT_READ", "Savegame4.str");
+  RunningProgram first(earlier(), data(),
+                       "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
+                       "expect TextPopup.Text.Caption " +
+                           Quoted("Your savegames and settings could not all be copied from " +
+                                  state::ShownFolder(earlier()) + " to " + state::ShownFolder(data()) +
+                                  ", where the game keeps them now. Savegame4.str: File access denied. The "
+                                  "files in " + state::ShownFolder(earlier()) +
+                                  " have been left as they were; what is missing will be copied at the next "
+                                  "start.") +
+                           "\n"
+                       "answer continue\n"
+                       "click Start.WelcomeCloseButton\n"
+                       "click Start.LoadButton\n"
+                       "expect SaveLoad.SlotName3.Text \"Voyage 3\"\n"
+                       "expect SaveLoad.SlotName4.Text \"\"\n"
+                       "click SaveLoad.CloseLabel\n"
+                       "click Start.ExitButton\n",
+                       unreadable);
+  ExpectClean(first);
+  EXPECT_FALSE(fs::exists(data() / "Savegame4.int")) << "half a pair is not copied";
+  RunningProgram next(earlier(), data(),
+                      "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
+                      "answer continue\n"
+                      "click Start.WelcomeCloseButton\n" +
+                          LoadSlot(4, "Voyage 4", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen);
+  ExpectClean(next);
+  ExpectEarlierFolderUnchanged();
+}
+
+TEST_F(DataFolderCases, ACopyCompletedAfterTheEarlierBuildSavedAgainShowsThatGameUnderItsOwnName) {
+  // The first copy meets a full disk at slot 4; the earlier build then saves another game into its
+  // slot 4 as "New 4"; the next start, with room, copies that game, and slot 4 shows it under
+  // "New 4", not under the name the first start brought.
+  MakeEarlierFolder();
+  RunningProgram full(earlier(), data(),
+                      "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
+                      "answer continue\n"
+                      "click Start.WelcomeCloseButton\n"
+                      "click Start.ExitButton\n",
+                      FaultAt("Savegame4.int.tmp", false));
+  ExpectClean(full);
+  ASSERT_FALSE(fs::exists(data() / "Savegame4.int"));
+  // The earlier build, in its own folder: its general data, the game five days on, saved.
+  ASSERT_TRUE(state::ReadGeneralData(earlier()).ok);
+  state::GameDay = savedOn + 5;
+  ASSERT_TRUE(state::SaveGame(4, "New 4", earlier()).ok);
+  earlierFiles = Contents(earlier());
+  earlierFiles.erase("steps.script");
+  earlierFiles.erase("errors.txt");
+  RunningProgram next(earlier(), data(),
+                      "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
+                      "answer continue\n"
+                      "click Start.WelcomeCloseButton\n" +
+                          LoadSlot(4, "New 4", StarDateAfter(savedOn, 6)) + kLeaveTravelScreen);
+  ExpectClean(next);
+  RunningProgram after(earlier(), data(),
+                       "expect TextPopup.Visible false\n"
+                       "click Start.WelcomeCloseButton\n" +
+                           LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen);
+  ExpectClean(after);
+  ExpectEarlierFolderUnchanged();
+}
+
+TEST_F(DataFolderCases, ACopyEndedBeforeItsNoticeIsToldAtTheNextStart) {
+  // The program ends at the copy's last steps: before the copy is recorded complete, or while
+  // its notice is on the screen. The next start tells it; a slot whose pair goes missing after
+  // the copy shows as it is and its Load says why; and the start after that tells nothing.
+  const struct {
+    const char* what;
+    bool killedAtTheRecord;
+  } cases[] = {{"killed before the copy was recorded", true}, {"killed while its notice is shown", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    MakeEarlierFolder();
+    if (c.killedAtTheRecord) {
+      RunningProgram killed(earlier(), data(), "click Start.WelcomeCloseButton\n",
+                            FaultAt(std::string(state::kCopiedRecordName) + ".tmp", true));
+      const int status = killed.WaitForEnd();
+      ASSERT_TRUE(WIFSIGNALED(status)) << status << killed.Errors();
+    } else {
+      RunningProgram killed(earlier(), data(),
+                            "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
+                            "print \"ready\"\n"
+                            "await \"never\"\n");
+      ASSERT_TRUE(killed.Ready()) << killed.Errors();
+      ASSERT_TRUE(WIFSIGNALED(killed.EndWith(SIGKILL)));
+    }
+    ASSERT_TRUE(fs::exists(data() / "Savegame4.int"));
+    // Where the copy was recorded complete, a pair that goes missing is not brought again.
+    if (!c.killedAtTheRecord) {
+      fs::remove(data() / "Savegame4.int");
+      fs::remove(data() / "Savegame4.str");
+    }
+    const std::string slot4 =
+        c.killedAtTheRecord
+            ? LoadSlot(4, "Voyage 4", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen
+            : "click Start.LoadButton\n"
+              "expect SaveLoad.SlotName4.Text \"Voyage 4\"\n"
+              "click SaveLoad.LoadButton4\n"
+              "answer yes\n"
+              "expect TextPopup.Topic.Caption \"Load failed!\"\n"
+              "expect TextPopup.Text.Caption \"The game could not be loaded. Savegame4.int: File not found. "
+              "Nothing has been changed.\"\n"
+              "answer continue\n"
+              "click SaveLoad.CloseLabel\n"
+              "click Start.ExitButton\n";
+    RunningProgram next(earlier(), data(),
+                        "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
+                        "answer continue\n"
+                        "click Start.WelcomeCloseButton\n" +
+                            slot4);
+    ExpectClean(next);
+    EXPECT_FALSE(fs::exists(data() / state::kCopyingRecordName));
+    RunningProgram after(earlier(), data(),
+                         "expect TextPopup.Visible false\n"
+                         "click Start.WelcomeCloseButton\n" +
+                             LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen);
+    ExpectClean(after);
+  }
+}
+
+TEST_F(DataFolderCases, ACopyRecordIsObeyedOnlyWhereItNamesTheFolderTheCopyBeganFrom) {
+  // A copy from the earlier folder was cut short, its record left; the game is then started from
+  // another folder. A sound record completes the copy from the folder it names; an empty one is
+  // named to the player and put aside, and nothing is copied on its word.
+  const struct {
+    const char* what;
+    bool sound;
+  } cases[] = {{"a record naming the earlier folder", true}, {"an empty record", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    MakeEarlierFolder();
+    // What the cut-short copy brought: the record and slot 3.
+    fs::create_directories(data());
+    fs::copy_file(earlier() / "Savegame3.int", data() / "Savegame3.int");
+    fs::copy_file(earlier() / "Savegame3.str", data() / "Savegame3.str");
+    fs::copy_file(earlier() / "GeneralData.int", data() / "GeneralData.int");
+    fs::copy_file(earlier() / "GeneralData.str", data() / "GeneralData.str");
+    std::ofstream(data() / state::kCopyingRecordName) << (c.sound ? earlier().string() + "\n" : "");
+    // The start folder holds an earlier build's files of its own, which are not this copy's.
+    state::SetGeneralDataDefaults();
+    ASSERT_TRUE(state::SaveGame(1, "Elsewhere", work / "start").ok);
+    const std::string start =
+        c.sound ? "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
+                  "expect TextPopup.Text.Caption " +
+                      Quoted("Your savegames and settings have been copied from " + state::ShownFolder(earlier()) +
+                             " to " + state::ShownFolder(data()) +
+                             ", where the game keeps them from now on. The files in " +
+                             state::ShownFolder(earlier()) + " have been left as they were.") +
+                      "\n"
+                : "expect TextPopup.Topic.Caption \"Copy record damaged!\"\n"
+                  "expect TextPopup.Text.Caption " +
+                      Quoted("The record of the copy of your savegames into " + state::ShownFolder(data()) +
+                             ", farhaven.copying, is damaged (it is empty), so the copy cannot be completed; "
+                             "what it did not bring stays where it was. The record has been kept as "
+                             "farhaven.copying.bad.") +
+                      "\n";
+    RunningProgram program(work / "start", data(),
+                           start + "answer continue\n"
+                                   "click Start.WelcomeCloseButton\n"
+                                   "click Start.LoadButton\n"
+                                   "expect SaveLoad.SlotName1.Text \"\"\n"
+                                   "click SaveLoad.CloseLabel\n" +
+                               (c.sound ? LoadSlot(4, "Voyage 4", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen
+                                        : std::string("click Start.ExitButton\n")));
+    ExpectClean(program);
+    EXPECT_FALSE(fs::exists(data() / "Savegame1.int")) << "nothing of the start folder's own is copied";
+    EXPECT_EQ(fs::exists(data() / "Savegame4.int"), c.sound);
+    RunningProgram after(work / "start", data(), "expect TextPopup.Visible false\nclick Start.WelcomeCloseButton\nclick Start.ExitButton\n");
+    ExpectClean(after);
+  }
+}
+
 TEST_F(DataFolderCases, ASecondCopyIsRefusedWhateverHoldsTheLockFilesName) {
   const fs::path target = work / "target.txt";
   struct Case {

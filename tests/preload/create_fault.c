@@ -1,4 +1,4 @@
-/* A full disk, or a kill, at the making of one file: preloaded into the program by the process
+/* A full disk, or a kill, at the making of one file, or a file that cannot be read: preloaded into the program by the process
    tests of the data folder, so that a save or a copy meets it at a chosen step as it would on a
    player's machine.
      FARHAVEN_FAULT_FILE  the file's name (without its folder), e.g. "GeneralData.int.tmp", or
@@ -6,7 +6,9 @@
      FARHAVEN_FAULT       "kill" to end the program there by SIGKILL; otherwise the making fails
                           with "no space left on device", every time it is tried
      FARHAVEN_FAULT_SKIP  how many makings of that file succeed before the first fault (0 when
-                          unset) */
+                          unset)
+     FARHAVEN_FAULT_READ  a file's name whose opening for reading is refused, as another
+                          account's file is */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -35,6 +37,14 @@ static int MakingFaultyFile(const char* path, int flags) {
   return 1;
 }
 
+static int Unreadable(const char* path, int flags) {
+  if ((flags & O_CREAT) != 0) return 0;
+  const char* name = getenv("FARHAVEN_FAULT_READ");
+  if (name == NULL || *name == '\0') return 0;
+  const char* base = strrchr(path, '/');
+  return strcmp(base != NULL ? base + 1 : path, name) == 0;
+}
+
 static int Fault(void) {
   const char* how = getenv("FARHAVEN_FAULT");
   if (how != NULL && strcmp(how, "kill") == 0) raise(SIGKILL);
@@ -52,6 +62,10 @@ int open(const char* path, int flags, ...) {
   const mode_t mode = ModeOf(flags, args);
   va_end(args);
   if (MakingFaultyFile(path, flags)) return Fault();
+  if (Unreadable(path, flags)) {
+    errno = EACCES;
+    return -1;
+  }
   static int (*real)(const char*, int, ...) = NULL;
   if (real == NULL) real = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open");
   return real(path, flags, mode);
@@ -63,6 +77,10 @@ int open64(const char* path, int flags, ...) {
   const mode_t mode = ModeOf(flags, args);
   va_end(args);
   if (MakingFaultyFile(path, flags)) return Fault();
+  if (Unreadable(path, flags)) {
+    errno = EACCES;
+    return -1;
+  }
   static int (*real)(const char*, int, ...) = NULL;
   if (real == NULL) real = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open64");
   return real(path, flags, mode);
