@@ -455,8 +455,7 @@ FileResult SaveGame(int slot, std::string_view name, const std::filesystem::path
   const bool heldASave = SaveSlotUsed[slot] != 0 || (fs.Exists(intFile) && fs.Exists(textFile));
   if (const std::string heldBack = WritingHeldBack(folder); !heldBack.empty()) {
     return {false, std::string(kSaveFailedTopic),
-            "The game could not be saved: " + heldBack + ". Start the game again to save into " +
-                ShownFolder(folder) + "." +
+            "The game could not be saved: " + heldBack + ". Start the game again to save there." +
                 (heldASave ? " The savegame that was in this slot before has been kept." : "")};
   }
   const std::string slotName = SaveSlotName(name);

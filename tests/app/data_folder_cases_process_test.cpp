@@ -393,9 +393,9 @@ TEST_F(DataFolderCases, ADataFolderMendedWhileTheEarlierFoldersGamesArePlayedGet
                              "answer yes\n"
                              "expect TextPopup.Topic.Caption \"Save failed!\"\n"
                              "expect TextPopup.Text.Caption " +
-                             Quoted("The game could not be saved: " + reason + ". Start the game again to save into " +
-                                    state::ShownFolder(data) +
-                                    ". The savegame that was in this slot before has been kept.") +
+                             Quoted("The game could not be saved: " + reason +
+                                    ". Start the game again to save there. The savegame that was in this slot "
+                                    "before has been kept.") +
                              "\n"
                              "answer continue\n"
                              "click SaveLoad.CloseLabel\n"
