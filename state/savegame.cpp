@@ -521,9 +521,12 @@ bool ReadWholePair(FileSystem& fs, const std::filesystem::path& folder, int slot
 }  // namespace
 
 void FindSavedSlots(const std::filesystem::path& folder, FileSystem& fs) {
+  bool namedByTheirSaves = false;
   for (int slot = kFirstSaveSlot; slot <= kLastSaveSlot; ++slot) {
     // A save that ended before the general data named it: the name its save gave it.
     const std::filesystem::path nameFile = folder / SlotNameFileName(slot);
+    // What a write of the name file cut short left.
+    if (std::filesystem::path temp = nameFile; fs.Exists(temp += ".tmp")) (void)fs.Remove(temp);
     if (fs.Exists(nameFile)) {
       std::uint64_t fingerprint = 0;
       std::string name;
@@ -533,13 +536,12 @@ void FindSavedSlots(const std::filesystem::path& folder, FileSystem& fs) {
           PairFingerprint(ints, texts) == fingerprint) {
         SaveSlotUsed[slot] = 1;
         SaveSlotNames[slot] = name;
+        namedByTheirSaves = true;
         continue;
       }
       // The name of a save that never arrived (or was since replaced): it names nothing.
       (void)fs.Remove(nameFile);
     }
-    // What a write of the name file cut short left.
-    if (std::filesystem::path temp = nameFile; fs.Exists(temp += ".tmp")) (void)fs.Remove(temp);
     if (SaveSlotUsed[slot] != 0) continue;
     const std::filesystem::path intFile = folder / SaveGameIntName(slot);
     const std::filesystem::path textFile = folder / SaveGameTextName(slot);
@@ -556,6 +558,12 @@ void FindSavedSlots(const std::filesystem::path& folder, FileSystem& fs) {
     if (SaveSlotNames[slot].find_first_not_of(" \t") == std::string::npos)
       SaveSlotNames[slot] = AutomaticSlotName(TextRecordAt(texts, kPlayerNameRecord),
                                               IntRecordAt(ints, kGameDayRecord));
+  }
+  // The names taken from the slots' own saves go into the general data at once, so that a later
+  // save cut short before its own pair counts as written cannot leave the slot under another name.
+  if (namedByTheirSaves && !fs.RefusesEveryWrite()) {
+    std::filesystem::path failed;
+    (void)WriteGeneralDataFiles(folder, fs, failed);
   }
 }
 

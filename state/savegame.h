@@ -123,7 +123,8 @@ FileResult LoadGame(int slot, const std::filesystem::path& folder = GamesFolder(
                     FileSystem& fs = GamesFileSystem());
 
 // The files on disk decide which slots are used: a slot whose name file belongs to the whole pair
-// beside it, which passes the load's checks, is marked used under the name that file gives. A slot
+// beside it, which passes the load's checks, is marked used under the name that file gives (and,
+// where the folder can be written, the general data is written then, so it holds that name). A slot
 // marked empty whose pair in `folder` is whole and passes the load's checks is marked used, under
 // the name the general data keeps for it or, when that is blank, the automatic name of the pilot
 // and the star date the pair holds. A save of
