@@ -456,19 +456,32 @@ void DrawShrunkAlong(ShrinkPath path, SDL_Surface* source, SDL_Surface* target, 
   }
 }
 
+int SourcePixelUnder(int i, int frameLength, int sourceLength) {
+  // The middle of pixel i lies at (i + 1/2) x sourceLength / frameLength source pixels: the pixel
+  // that ends at or after it is the one rounded up less one, which takes the first of two that meet
+  // there. Worked in whole numbers, so that the drawing and the mouse never round apart.
+  const std::int64_t middle = (2 * std::int64_t{i} + 1) * sourceLength;
+  const std::int64_t twice = 2 * std::int64_t{frameLength};
+  const std::int64_t roundedUp = middle >= 0 ? (middle + twice - 1) / twice : -(-middle / twice);
+  return static_cast<int>(roundedUp - 1);
+}
+
 void DrawEnlarged(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part) {
   part = Intersection(part, Intersection(frame, Rect{0, 0, target->w, target->h}));
-  if (part.w <= 0 || part.h <= 0 || frame.w < source->w || frame.h < source->h) return;
-  // The target's own format takes the pixels straight when it is 32-bit ARGB or RGB (the alpha
-  // byte ignored); any other goes through SDL's stretch, clipped to the part.
-  const Uint32 format = target->format->format;
-  if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) ||
-      source->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    SDL_Rect clip{part.x, part.y, part.w, part.h}, to{frame.x, frame.y, frame.w, frame.h};
-    SDL_SetClipRect(target, &clip);
-    SDL_BlitScaled(source, nullptr, target, &to);
-    SDL_SetClipRect(target, nullptr);
+  if (part.w <= 0 || part.h <= 0 || frame.w < source->w || frame.h < source->h ||
+      source->format->format != SDL_PIXELFORMAT_ARGB8888)
     return;
+  // The target's own format takes the pixels straight when it is 32-bit ARGB or RGB (the alpha
+  // byte ignored); any other goes through a part-sized surface that SDL converts.
+  const Uint32 format = target->format->format;
+  const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+  SDL_Surface* out = target;
+  int ox = 0, oy = 0;
+  if (!direct) {
+    out = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return;
+    ox = part.x;
+    oy = part.y;
   }
   // The source column of each target column of the frame, worked out once per size.
   static std::vector<int> columns;
@@ -476,22 +489,21 @@ void DrawEnlarged(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect par
   if (columnsFrom != source->w || columns.size() != static_cast<std::size_t>(frame.w)) {
     columns.resize(static_cast<std::size_t>(frame.w));
     for (int x = 0; x < frame.w; ++x)
-      columns[static_cast<std::size_t>(x)] =
-          static_cast<int>(std::int64_t{x} * source->w / frame.w);
+      columns[static_cast<std::size_t>(x)] = SourcePixelUnder(x, frame.w, source->w);
     columnsFrom = source->w;
   }
   SDL_LockSurface(source);
-  SDL_LockSurface(target);
+  SDL_LockSurface(out);
   const auto* src = static_cast<const std::uint8_t*>(source->pixels);
-  auto* dst = static_cast<std::uint8_t*>(target->pixels);
+  auto* dst = static_cast<std::uint8_t*>(out->pixels);
   const int* column = columns.data() + (part.x - frame.x);
   const std::size_t rowBytes = static_cast<std::size_t>(part.w) * 4;
   int lastLine = -1;
   for (int y = part.y; y < part.y + part.h; ++y) {
-    const int line = static_cast<int>(std::int64_t{y - frame.y} * source->h / frame.h);
-    std::uint8_t* to = dst + y * target->pitch + part.x * 4;
+    const int line = SourcePixelUnder(y - frame.y, frame.h, source->h);
+    std::uint8_t* to = dst + (y - oy) * out->pitch + (part.x - ox) * 4;
     if (line == lastLine) {
-      std::memcpy(to, to - target->pitch, rowBytes);
+      std::memcpy(to, to - out->pitch, rowBytes);
       continue;
     }
     lastLine = line;
@@ -502,8 +514,14 @@ void DrawEnlarged(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect par
     }
     for (int i = 0; i < part.w; ++i) std::memcpy(to + i * 4, from + column[i] * 4, 4);
   }
-  SDL_UnlockSurface(target);
+  SDL_UnlockSurface(out);
   SDL_UnlockSurface(source);
+  if (!direct) {
+    SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_NONE);
+    SDL_Rect to{part.x, part.y, part.w, part.h};
+    SDL_BlitSurface(out, nullptr, target, &to);
+    SDL_FreeSurface(out);
+  }
 }
 
 }  // namespace platform

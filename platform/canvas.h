@@ -42,10 +42,19 @@ class Canvas {
 // `frame` must be no larger than the source either way.
 void DrawShrunk(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part);
 
+// Along one axis, the pixel of a source `sourceLength` pixels long that pixel `i` of a frame
+// `frameLength` pixels long shows when the source is drawn scaled into the frame: the one under
+// the middle of pixel i, or where two source pixels meet there, the first of them. Below 0 or from
+// sourceLength on for pixels before or after the frame. The window's enlarged picture is drawn by
+// it and the window's mouse reaches the screen through it, so that a click reaches the pixel shown
+// where it lands; a shrunk window's pixel is the average of the source area round that middle.
+int SourcePixelUnder(int i, int frameLength, int sourceLength);
+
 // Draws the whole of `source` (32-bit ARGB) enlarged into the rectangle `frame` of `target`, at
 // least as large as the source either way, writing only the target's pixels inside `part`: each
-// target pixel (x, y) is the source pixel ((x - frame.x) * source width / frame.w, likewise down),
-// so a part drawn alone matches the whole. A target row that repeats the row above is copied.
+// target pixel (x, y) is the source pixel (SourcePixelUnder(x - frame.x, frame.w, source width),
+// likewise down), in every target format, so a part drawn alone matches the whole. A target row
+// that repeats the row above is copied.
 void DrawEnlarged(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part);
 
 // Text rendered with the font (Liberation faces stand in for the usual Windows ones). Returns a

@@ -118,6 +118,10 @@ void SaveLoadScreen::OnLoadClick(Sender sender) {
   StopTutorial();
   state::DisplayedSystem = state::PlayerShip[ship::kSystem];
   state::SelectedBody = state::PlayerShip[ship::kBody];
+  // The travel screen shows the loaded game before its day begins, so that a popup of that day (an
+  // invasion's news) stands over the loaded game rather than over the one it replaced; once the day
+  // has passed it is drawn again as the day left it.
+  if (TravelScreenShowing()) rules_.RedrawSystem(true);
   rules::AdvanceDay(rules_);
   rules_.RedrawSystem(true);
   Close();
