@@ -11,11 +11,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 namespace platform {
 
@@ -611,18 +614,53 @@ bool Application::CheckWindowGone() {
   return true;
 }
 
-void Application::DisplayLost() {
-  // A second break while the farewell runs (it drew something after all) ends at once.
-  static bool lost = false;
-  if (!lost) {
-    lost = true;
-    quitting_ = true;
-    std::fprintf(stderr, "Farhaven 4: the connection to the display was lost; the game ends\n");
-    if (displayLostFarewell_) displayLostFarewell_();
-  }
+namespace {
+
+// The thread that opened the display and runs the event loops; the game's state is its own.
+std::thread::id loopThread;
+// Set by the first thread that goes on to say the farewell and end the process; every other
+// thread that meets the lost display after it waits for that end.
+std::atomic<bool> endingTaken{false};
+// Another thread met the lost display: the loop thread ends the program at its next turn.
+std::atomic<bool> lostOnAnotherThread{false};
+// This thread is saying the farewell.
+thread_local bool sayingFarewell = false;
+// How long another thread waits for the loop thread to take the end over. The loop thread meets
+// the loss itself within milliseconds, its own connection broken too; only a loop thread held up
+// for good (waiting for a lock the waiting thread holds, such as the audio device's) lets the
+// time run out, and then the waiting thread says the farewell itself rather than hang.
+constexpr auto kLoopThreadAwaited = std::chrono::seconds(5);
+
+[[noreturn]] void EndProcessNow() {
   std::fflush(stdout);
   std::fflush(stderr);
   _exit(0);
+}
+
+}  // namespace
+
+void Application::DisplayLost() {
+  // A second break while this thread says the farewell (it drew something after all) ends at once.
+  if (sayingFarewell) EndProcessNow();
+  // SDL's own threads (audio, timers) meet the loss too: each event they send wakes the loop
+  // through a display connection of SDL's. They leave the farewell to the loop thread, whose
+  // game state it writes, and wait here meanwhile: Xlib ends the process if this returns.
+  if (std::this_thread::get_id() != loopThread) {
+    lostOnAnotherThread = true;
+    const auto until = std::chrono::steady_clock::now() + kLoopThreadAwaited;
+    while (!endingTaken && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  // Exactly one thread writes the general data and ends the process; the others wait for the end
+  // it brings, however long the writing takes.
+  if (endingTaken.exchange(true)) {
+    for (;;) pause();
+  }
+  sayingFarewell = true;
+  quitting_ = true;
+  std::fprintf(stderr, "Farhaven 4: the connection to the display was lost; the game ends\n");
+  if (displayLostFarewell_) displayLostFarewell_();
+  EndProcessNow();
 }
 
 std::function<bool()> Application::SetCloseQuestion(std::function<bool()> ask) {
@@ -687,6 +725,7 @@ void EndOnHangUp() {
 void Application::EnsureVideo() {
   if (videoReady_) return;
   videoReady_ = true;
+  loopThread = std::this_thread::get_id();
   // The screen is drawn in software, so the window takes its pixels straight: an OpenGL context
   // behind the window surface (a software one on many desktops) would hold tens of megabytes and
   // wake threads of its own for every frame. The environment may still ask for one.
@@ -791,6 +830,7 @@ void Application::Terminate() { terminated_ = true; }
 
 void Application::Pump(bool wait) {
   EnsureVideo();
+  if (lostOnAnotherThread) DisplayLost();
   bool busy = false;
   while (!pending_.empty()) {
     const InputEvent e = pending_.front();

@@ -120,7 +120,9 @@ class Application {
   // What must still happen when the display's connection breaks under the program (the X server
   // ended): nothing can be drawn or read any more and Xlib offers no way back, so DisplayLost runs
   // `farewell` with Quitting() true and ends the process at once, status 0, running no other
-  // code of the program. The game writes its general data there; empty: nothing runs.
+  // code of the program. The game writes its general data there; empty: nothing runs. Other
+  // threads meet the loss too (SDL's audio and timer threads, through the events they send): the
+  // farewell runs once, on the event loop's thread, and they wait for the end it brings.
   void SetDisplayLostFarewell(std::function<void()> farewell) { displayLostFarewell_ = std::move(farewell); }
   [[noreturn]] void DisplayLost();
   // While the close question is open no timer fires: the screens under it stand still.

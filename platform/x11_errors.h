@@ -9,7 +9,9 @@
 //   does for a request that failed.
 // - The connection to the display broke (the X server ended): Xlib cannot go on and its handler
 //   must not return, so the application's farewell runs and the process ends there
-//   (Application::DisplayLost).
+//   (Application::DisplayLost). Every thread that uses the display meets the break, SDL's audio
+//   and timer threads too when they send an event: the farewell runs once, on the event loop's
+//   thread, and the others wait inside the handler for the end it brings.
 #pragma once
 
 struct SDL_Window;

@@ -2,8 +2,11 @@
 // under it: its window destroyed by another program (as `xdotool windowclose` does), the X server
 // ended (a desktop's logout), or SIGTERM or SIGHUP meanwhile. On the start screen and in a game
 // alike it ends by itself with status 0, with no heap fault and no sanitizer's report, the general
-// data written as at any end and no game saved. Skipped where Xvfb or xdotool is not installed
-// (scripts/install-deps.sh installs both for CI).
+// data written as at any end and no game saved. The X server ended while the music plays and the
+// disk is slow to take the general data, so that SDL's audio thread meets the lost display too
+// while the general data is written: the program still ends once, after writing it, run after
+// run. Skipped where Xvfb or xdotool is not installed (scripts/install-deps.sh installs both for
+// CI).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -13,10 +16,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "state/data_folder.h"
@@ -109,6 +114,40 @@ constexpr const char* kInAGame =
     "click TravelScreen.DockButton\n"
     "expect PlanetScreen.Visible true\n";
 
+// The steps, then "ready" printed and the game handed to the real clock, where it waits for what
+// the test does to it.
+std::string UntilReady(const char* steps) { return std::string(steps) + "print \"ready\"\nidle\n"; }
+
+// The program on `server`'s display, with the sound of a machine without a sound device (SDL's
+// own audio thread plays it), whatever the machine running the test has.
+support::ProgramSetup On(const XServer& server) {
+  return {.environment = {{"SDL_VIDEODRIVER", "x11"},
+                          {"SDL_AUDIODRIVER", "dummy"},
+                          {"DISPLAY", server.Display()},
+                          {"LSAN_OPTIONS",
+                           "suppressions=" FARHAVEN_SOURCE_DIR "/tests/app/x11_leaks.supp"}},
+          .startedUnder = {}};
+}
+
+// Whether the process `pid` holds a music file open: its background music plays.
+bool PlaysMusic(pid_t pid) {
+  std::error_code listing, reading;
+  fs::directory_iterator files("/proc/" + std::to_string(pid) + "/fd", listing);
+  for (; !listing && files != fs::directory_iterator(); files.increment(listing))
+    if (fs::read_symlink(files->path(), reading).extension() == ".ogg") return true;
+  return false;
+}
+
+// The program ended by itself with status 0, reporting no fault on stderr.
+void ExpectEndedCleanly(const RunningProgram& program, int status) {
+  const std::string errors = program.Errors();
+  ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << errors;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << errors;
+  for (const char* fault : {"corrupted", "AddressSanitizer", "LeakSanitizer", "runtime error",
+                            "X Error of failed request", "XIO:"})
+    EXPECT_EQ(errors.find(fault), std::string::npos) << fault << " in:\n" << errors;
+}
+
 enum class Ending { WindowDestroyed, ServerEnded, Sigterm, Sighup };
 
 struct Case {
@@ -143,12 +182,7 @@ TEST_F(DisplayGone, TheProgramEndsCleanlyWritingTheGeneralDataAndSavingNoGame) {
     fs::create_directories(folder);
     XServer server;
     ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
-    RunningProgram program(folder, folder, std::string(c.steps) + "print \"ready\"\nidle\n",
-                           {.environment = {{"SDL_VIDEODRIVER", "x11"},
-                                            {"DISPLAY", server.Display()},
-                                            {"LSAN_OPTIONS", "suppressions=" FARHAVEN_SOURCE_DIR
-                                                             "/tests/app/x11_leaks.supp"}},
-                            .startedUnder = {}});
+    RunningProgram program(folder, folder, UntilReady(c.steps), On(server));
     ASSERT_TRUE(program.Ready()) << program.Errors();
     const std::string window = XdoTool(server.Display(), "search --sync --name \"^Farhaven 4$\"");
     ASSERT_FALSE(window.empty()) << "no window named Farhaven 4";
@@ -166,13 +200,49 @@ TEST_F(DisplayGone, TheProgramEndsCleanlyWritingTheGeneralDataAndSavingNoGame) {
       case Ending::Sigterm: status = program.EndWith(SIGTERM); break;
       case Ending::Sighup: status = program.EndWith(SIGHUP); break;
     }
-    const std::string errors = program.Errors();
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << errors;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << errors;
-    for (const char* fault : {"corrupted", "AddressSanitizer", "LeakSanitizer", "runtime error",
-                              "X Error of failed request", "XIO:"})
-      EXPECT_EQ(errors.find(fault), std::string::npos) << fault << " in:\n" << errors;
+    ExpectEndedCleanly(program, status);
+    support::ExpectGeneralDataWrittenAndNoGameSaved(folder);
+  }
+}
 
+// Every thread that sends SDL an event meets the lost display (the event wakes the main loop
+// through it): the audio thread does whenever a buffer of music has been played. The main thread
+// writes the general data meanwhile, on a disk that takes its time; the program must end only once
+// that is done. Several runs, the display lost at a different moment of the music in each.
+TEST_F(DisplayGone, TheServerEndedWhileMusicPlaysEndsOnlyOnceTheGeneralDataIsWritten) {
+  constexpr int kRuns = 5;
+  const fs::path folder = fs::path(::testing::TempDir()) / "display_gone_music";
+  for (int run = 1; run <= kRuns; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    XServer server;
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+    support::ProgramSetup setup = On(server);
+    const char* asanOptions = std::getenv("ASAN_OPTIONS");
+    setup.environment.insert(
+        setup.environment.end(),
+        {{"LD_PRELOAD", SLOW_GENERAL_DATA_LIBRARY},
+         // A sanitized program takes the stand-in before its own runtime when told not to mind.
+         {"ASAN_OPTIONS", std::string(asanOptions ? asanOptions : "") +
+                              (asanOptions && *asanOptions ? ":" : "") + "verify_asan_link_order=0"}});
+    RunningProgram program(folder, folder, UntilReady(kInAGame), setup);
+    ASSERT_TRUE(program.Ready()) << program.Errors();
+    // The background music starts by its timer, about a second in.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!PlaysMusic(program.Pid()) && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(PlaysMusic(program.Pid())) << "no music within a minute\n" << program.Errors();
+    // Its first buffers played: each run a tenth of a second later.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100 * run));
+
+    server.Kill();
+    ExpectEndedCleanly(program, program.WaitForEnd());
+    const std::string errors = program.Errors();
+    const std::string farewell = "the connection to the display was lost";
+    const std::size_t said = errors.find(farewell);
+    EXPECT_TRUE(said != std::string::npos && errors.find(farewell, said + 1) == std::string::npos)
+        << "said once:\n" << errors;
     support::ExpectGeneralDataWrittenAndNoGameSaved(folder);
   }
 }

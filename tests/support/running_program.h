@@ -128,6 +128,9 @@ class RunningProgram {
     return -1;
   }
 
+  // The program's process id while it runs, 0 once it ended.
+  pid_t Pid() const { return pid_; }
+
   // What the program wrote on stderr so far.
   std::string Errors() const {
     std::ifstream in(errors_);

@@ -1,0 +1,30 @@
+/* A disk that is slow to take the general data: fsync(2) of a file named GeneralData.* (its files
+   and their temporary copies) waits a quarter second before it syncs; every other file syncs as
+   fast as the machine's. Preloaded into the program by the process test that ends the display
+   during a game, so that writing the general data at the end lasts long enough for the program's
+   other threads to meet the lost display meanwhile, as they may on a loaded machine. */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <stdio.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+int fsync(int fd) {
+  static int (*real)(int);
+  if (!real) real = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
+  char link[64];
+  char file[4096];
+  snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+  const ssize_t length = readlink(link, file, sizeof file - 1);
+  if (length > 0) {
+    file[length] = '\0';
+    const char* name = strrchr(file, '/');
+    if (strncmp(name ? name + 1 : file, "GeneralData.", 12) == 0) {
+      struct timespec wait = {0, 250000000};
+      while (nanosleep(&wait, &wait) != 0) {
+      }
+    }
+  }
+  return real(fd);
+}
