@@ -87,7 +87,7 @@ expect Bank.Visible false
   EXPECT_TRUE(r.ok) << r.message;
   EXPECT_EQ(state::PlayerData[player::kLoan], 0);
   EXPECT_EQ(state::PlayerData[player::kCredits], 12500);
-  EXPECT_EQ(sounds.effects.front(), "button.wav");
+  EXPECT_EQ(sounds.First(), "button.wav");
 }
 
 TEST_F(BankScreenTest, BondsBoughtThenLockedThenTooDear) {
