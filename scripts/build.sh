@@ -4,7 +4,8 @@
 #   scripts/build.sh [FLAVOUR] [JOBS]     FLAVOUR release by default, JOBS the machine's cores
 #
 #   release           GCC, RelWithDebInfo (-O2) in build: the game, its tools, tests and benchmarks
-#   clang             the same with clang (-O2) in build-clang, without the benchmarks
+#   clang             the same with clang (-O2, no debug information) in build-clang, without the
+#                     benchmarks
 #   sanitize          GCC, Debug under AddressSanitizer and UndefinedBehaviorSanitizer, in
 #                     build-sanitize: the game, its tools and tests
 #   fuzz              clang, Debug: the fuzz targets only, in build-fuzz
@@ -28,7 +29,10 @@ compile_only=(-DFARHAVEN_BENCH=OFF -DFARHAVEN_ASSETS=OFF)
 game=(--target farhaven farhaven-sim farhaven-duel farhaven-icon assetgen)
 case "$flavour" in
   release)  dir=build;          flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  clang)    dir=build-clang;    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DFARHAVEN_BENCH=OFF "${clang[@]}") ;;
+  # Its debug information would only cost time: nothing debugs from this build.
+  clang)    dir=build-clang;    flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DFARHAVEN_BENCH=OFF "${clang[@]}"
+                                       "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"
+                                       "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG") ;;
   sanitize) dir=build-sanitize; flags=(-DCMAKE_BUILD_TYPE=Debug -DFARHAVEN_SANITIZE=ON -DFARHAVEN_BENCH=OFF) ;;
   fuzz)     dir=build-fuzz;     flags=(-DCMAKE_BUILD_TYPE=Debug -DFARHAVEN_FUZZ=ON "${compile_only[@]}"
                                        "${clang[@]}")

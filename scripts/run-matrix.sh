@@ -44,11 +44,18 @@ flavour() {
   esac
 }
 
+# The CPU time, user and system, of the finished children of process $1 (from its stat line: the
+# fields after the name, which here has no spaces).
+cpu_of() {
+  awk -v hz="$(getconf CLK_TCK)" '{printf "%.0f s user, %.0f s system", $16 / hz, $17 / hz}' \
+    "/proc/$1/stat"
+}
+
 flavours=(sanitize clang check-release check-minsizerel fuzz)
 declare -A pids
 for f in "${flavours[@]}"; do
-  ( start=$SECONDS; flavour "$f"
-    echo "== $f passed in $((SECONDS - start)) s, CPU time (user, system): $(times | tail -n 1)" ) >"$logs/$f.log" 2>&1 &
+  ( start=$SECONDS; me=$BASHPID; flavour "$f"
+    echo "== $f passed in $((SECONDS - start)) s, its processes' CPU time $(cpu_of "$me")" ) >"$logs/$f.log" 2>&1 &
   pids[$f]=$!
 done
 failed=()
