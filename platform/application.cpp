@@ -825,22 +825,48 @@ void Application::Pump(bool wait) {
   for (std::size_t i = 0; i < loopWork_.size(); ++i) loopWork_[i]();
 }
 
+namespace {
+
+// Along one axis, the surface pixel under the middle of window point w (a high-DPI screen has
+// more surface pixels than window points).
+int SurfacePixelUnder(int w, int windowLength, int surfaceLength) {
+  const std::int64_t middle = (2 * std::int64_t{w} + 1) * surfaceLength;
+  const std::int64_t twice = 2 * std::int64_t{windowLength};
+  return static_cast<int>(middle >= 0 ? middle / twice : -((-middle + twice - 1) / twice));
+}
+
+// Along one axis, a surface pixel of the frame (origin, length) that shows screen pixel `logical`
+// of `screenLength`: the one under the screen pixel's middle, or a neighbour of it where that one
+// shows the pixel beside (a shrunk frame skips some screen pixels; then the one nearest).
+int SurfacePixelShowing(int logical, int origin, int length, int screenLength) {
+  const int guess = static_cast<int>(
+      (std::int64_t{origin} * 2 * screenLength + (2 * std::int64_t{logical} + 1) * length) /
+      (2 * std::int64_t{screenLength}));
+  for (int p : {guess, guess - 1, guess + 1})
+    if (SourcePixelUnder(p - origin, length, screenLength) == logical) return p;
+  return guess;
+}
+
+}  // namespace
+
 bool Application::WindowToLogical(int wx, int wy, int& x, int& y) const {
   const Frame& f = frame_;
   if (!window_ || f.w <= 0 || f.h <= 0 || f.windowW <= 0 || f.windowH <= 0) return false;
-  // Window points to surface pixels, then into the drawn rectangle.
-  const double px = (wx + 0.5) * f.surfaceW / f.windowW, py = (wy + 0.5) * f.surfaceH / f.windowH;
-  x = int(std::floor((px - f.x) * kScreenWidth / f.w));
-  y = int(std::floor((py - f.y) * kScreenHeight / f.h));
+  // The surface pixel the point lands on, then the screen pixel that pixel shows, by the very rule
+  // the picture is drawn with (DrawEnlarged; a shrunk pixel averages the screen round it).
+  x = SourcePixelUnder(SurfacePixelUnder(wx, f.windowW, f.surfaceW) - f.x, f.w, kScreenWidth);
+  y = SourcePixelUnder(SurfacePixelUnder(wy, f.windowH, f.surfaceH) - f.y, f.h, kScreenHeight);
   return true;
 }
 
 bool Application::LogicalToWindow(int x, int y, int& wx, int& wy) const {
   const Frame& f = frame_;
   if (!window_ || f.w <= 0 || f.h <= 0 || f.surfaceW <= 0 || f.surfaceH <= 0) return false;
-  const double px = f.x + (x + 0.5) * f.w / kScreenWidth, py = f.y + (y + 0.5) * f.h / kScreenHeight;
-  wx = int(std::floor(px * f.windowW / f.surfaceW));
-  wy = int(std::floor(py * f.windowH / f.surfaceH));
+  const int px = SurfacePixelShowing(x, f.x, f.w, kScreenWidth);
+  const int py = SurfacePixelShowing(y, f.y, f.h, kScreenHeight);
+  // The window point whose middle lies on that surface pixel.
+  wx = SurfacePixelUnder(px, f.surfaceW, f.windowW);
+  wy = SurfacePixelUnder(py, f.surfaceH, f.windowH);
   return true;
 }
 

@@ -80,6 +80,76 @@ void Canvas::Draw(SDL_Surface* picture, Rect dst) {
   SDL_SetClipRect(target_, nullptr);
 }
 
+void Canvas::DrawAlong(SDL_Surface* picture, Rect box, int rise, int fadingEnd) {
+  const int band = box.h - std::abs(rise);
+  if (!picture || Empty() || box.w <= 0 || band <= 0 || picture->w <= 0 || picture->h <= 0) return;
+  SDL_Surface* source = picture;
+  if (picture->format->format != SDL_PIXELFORMAT_ARGB8888)
+    source = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!source) return;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetSurfaceBlendMode(picture, &mode);
+  const bool keyed = mode == SDL_BLENDMODE_BLEND;  // a see-through picture's keyed pixels have alpha 0
+  SDL_Surface* out = target_;
+  const bool direct = out->format->format == SDL_PIXELFORMAT_ARGB8888 || out->format->format == SDL_PIXELFORMAT_RGB888;
+  if (!direct) {
+    SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+    SDL_SetClipRect(target_, &clip);
+    SDL_Rect d{box.x + ox_, box.y + oy_ + std::max(0, -rise), box.w, band};
+    SDL_BlitScaled(picture, nullptr, target_, &d);  // a target of another format gets it level
+    SDL_SetClipRect(target_, nullptr);
+    if (source != picture) SDL_FreeSurface(source);
+    return;
+  }
+  SDL_LockSurface(source);
+  SDL_LockSurface(out);
+  const auto* src = static_cast<const std::uint8_t*>(source->pixels);
+  auto* dst = static_cast<std::uint8_t*>(out->pixels);
+  const int left = std::max(box.x + ox_, clip_.x), right = std::min(box.x + ox_ + box.w, clip_.x + clip_.w);
+  const int top = std::max(box.y + oy_, clip_.y), bottom = std::min(box.y + oy_ + box.h, clip_.y + clip_.h);
+  const double rowsPerPixel = double(source->h) / band;
+  for (int x = left; x < right; ++x) {
+    const int i = x - box.x - ox_;
+    const int column = static_cast<int>(std::int64_t{i} * source->w / box.w);
+    // The band's top at this column's middle, from the box's top.
+    const double bandTop = (rise < 0 ? -rise : 0) + rise * (i + 0.5) / box.w;
+    // How much of the band shows in this column: all of it but near a fading end.
+    const double toEnd = fadingEnd > 0 ? box.w - (i + 0.5) : fadingEnd < 0 ? i + 0.5 : box.w;
+    const double shown = std::clamp(toEnd / (box.w * 0.1), 0.0, 1.0);
+    for (int y = top; y < bottom; ++y) {
+      // The picture's row under this pixel's middle, read between the two rows nearest it.
+      const double v = (y - box.y - oy_ + 0.5 - bandTop) * rowsPerPixel - 0.5;
+      if (v <= -1 || v >= source->h) continue;
+      const int r0 = static_cast<int>(std::floor(v));
+      const double t = v - r0;
+      double a = 0, red = 0, green = 0, blue = 0;
+      for (const auto& [row, weight] : {std::pair{r0, 1 - t}, std::pair{r0 + 1, t}}) {
+        if (row < 0 || row >= source->h || weight <= 0) continue;
+        std::uint32_t p;
+        std::memcpy(&p, src + row * source->pitch + column * 4, 4);
+        const double alpha = keyed ? (p >> 24) / 255.0 : 1.0;
+        a += weight * alpha;
+        red += weight * alpha * ((p >> 16) & 0xFF);
+        green += weight * alpha * ((p >> 8) & 0xFF);
+        blue += weight * alpha * (p & 0xFF);
+      }
+      red *= shown, green *= shown, blue *= shown, a *= shown;
+      if (a <= 0) continue;
+      std::uint8_t* to = dst + y * out->pitch + x * 4;
+      std::uint32_t q;
+      std::memcpy(&q, to, 4);
+      auto mixed = [&](double premultiplied, int shift) {
+        return static_cast<std::uint32_t>(std::lround(premultiplied + (1 - a) * ((q >> shift) & 0xFF))) << shift;
+      };
+      q = (q & 0xFF000000u) | mixed(red, 16) | mixed(green, 8) | mixed(blue, 0);
+      std::memcpy(to, &q, 4);
+    }
+  }
+  SDL_UnlockSurface(out);
+  SDL_UnlockSurface(source);
+  if (source != picture) SDL_FreeSurface(source);
+}
+
 void Canvas::DrawText(SDL_Surface* text, int x, int y) {
   if (text) Draw(text, Rect{x, y, text->w, text->h});
 }
@@ -456,19 +526,32 @@ void DrawShrunkAlong(ShrinkPath path, SDL_Surface* source, SDL_Surface* target, 
   }
 }
 
+int SourcePixelUnder(int i, int frameLength, int sourceLength) {
+  // The middle of pixel i lies at (i + 1/2) x sourceLength / frameLength source pixels: the pixel
+  // that ends at or after it is the one rounded up less one, which takes the first of two that meet
+  // there. Worked in whole numbers, so that the drawing and the mouse never round apart.
+  const std::int64_t middle = (2 * std::int64_t{i} + 1) * sourceLength;
+  const std::int64_t twice = 2 * std::int64_t{frameLength};
+  const std::int64_t roundedUp = middle >= 0 ? (middle + twice - 1) / twice : -(-middle / twice);
+  return static_cast<int>(roundedUp - 1);
+}
+
 void DrawEnlarged(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part) {
   part = Intersection(part, Intersection(frame, Rect{0, 0, target->w, target->h}));
-  if (part.w <= 0 || part.h <= 0 || frame.w < source->w || frame.h < source->h) return;
-  // The target's own format takes the pixels straight when it is 32-bit ARGB or RGB (the alpha
-  // byte ignored); any other goes through SDL's stretch, clipped to the part.
-  const Uint32 format = target->format->format;
-  if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) ||
-      source->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    SDL_Rect clip{part.x, part.y, part.w, part.h}, to{frame.x, frame.y, frame.w, frame.h};
-    SDL_SetClipRect(target, &clip);
-    SDL_BlitScaled(source, nullptr, target, &to);
-    SDL_SetClipRect(target, nullptr);
+  if (part.w <= 0 || part.h <= 0 || frame.w < source->w || frame.h < source->h ||
+      source->format->format != SDL_PIXELFORMAT_ARGB8888)
     return;
+  // The target's own format takes the pixels straight when it is 32-bit ARGB or RGB (the alpha
+  // byte ignored); any other goes through a part-sized surface that SDL converts.
+  const Uint32 format = target->format->format;
+  const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+  SDL_Surface* out = target;
+  int ox = 0, oy = 0;
+  if (!direct) {
+    out = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return;
+    ox = part.x;
+    oy = part.y;
   }
   // The source column of each target column of the frame, worked out once per size.
   static std::vector<int> columns;
@@ -476,22 +559,21 @@ void DrawEnlarged(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect par
   if (columnsFrom != source->w || columns.size() != static_cast<std::size_t>(frame.w)) {
     columns.resize(static_cast<std::size_t>(frame.w));
     for (int x = 0; x < frame.w; ++x)
-      columns[static_cast<std::size_t>(x)] =
-          static_cast<int>(std::int64_t{x} * source->w / frame.w);
+      columns[static_cast<std::size_t>(x)] = SourcePixelUnder(x, frame.w, source->w);
     columnsFrom = source->w;
   }
   SDL_LockSurface(source);
-  SDL_LockSurface(target);
+  SDL_LockSurface(out);
   const auto* src = static_cast<const std::uint8_t*>(source->pixels);
-  auto* dst = static_cast<std::uint8_t*>(target->pixels);
+  auto* dst = static_cast<std::uint8_t*>(out->pixels);
   const int* column = columns.data() + (part.x - frame.x);
   const std::size_t rowBytes = static_cast<std::size_t>(part.w) * 4;
   int lastLine = -1;
   for (int y = part.y; y < part.y + part.h; ++y) {
-    const int line = static_cast<int>(std::int64_t{y - frame.y} * source->h / frame.h);
-    std::uint8_t* to = dst + y * target->pitch + part.x * 4;
+    const int line = SourcePixelUnder(y - frame.y, frame.h, source->h);
+    std::uint8_t* to = dst + (y - oy) * out->pitch + (part.x - ox) * 4;
     if (line == lastLine) {
-      std::memcpy(to, to - target->pitch, rowBytes);
+      std::memcpy(to, to - out->pitch, rowBytes);
       continue;
     }
     lastLine = line;
@@ -502,8 +584,14 @@ void DrawEnlarged(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect par
     }
     for (int i = 0; i < part.w; ++i) std::memcpy(to + i * 4, from + column[i] * 4, 4);
   }
-  SDL_UnlockSurface(target);
+  SDL_UnlockSurface(out);
   SDL_UnlockSurface(source);
+  if (!direct) {
+    SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_NONE);
+    SDL_Rect to{part.x, part.y, part.w, part.h};
+    SDL_BlitSurface(out, nullptr, target, &to);
+    SDL_FreeSurface(out);
+  }
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "screens/career/profession_selection.h"
 
 #include "audio/sound.h"
+#include "platform/application.h"
 #include "rules/tutorial.h"
 #include "screens/shared/doors.h"
 #include "screens/popups/popups.h"
@@ -110,6 +111,8 @@ ProfessionSelectionScreen::ProfessionSelectionScreen() : Form("ProfessionSelecti
        [](Sender s) { OnStartAbilityMouseDown(rules::AbilityChoice::Skill, s); });
 }
 
+ProfessionSelectionScreen::~ProfessionSelectionScreen() { platform::App().ForgetPointerWatches(this); }
+
 void ProfessionSelectionScreen::ShowProfessionInfo() {
   const Faction faction{state::PlayerData[player::kFaction]};
   const Profession profession{state::PlayerData[player::kProfession]};
@@ -165,6 +168,17 @@ void ProfessionSelectionScreen::OnProfessionHover(int k) {
   }
   if (k == chosen) LoadLogo(k, LogoState::Chosen);
   hover_ = k;
+  PutOutWhenLeft(k);
+}
+
+void ProfessionSelectionScreen::PutOutWhenLeft(int k) {
+  const platform::Image* tile = k == kProfessions + 1            ? &continue_
+                                : state::IsProfession(Profession{k}) ? tiles_[k - 1]
+                                                                     : nullptr;
+  if (!tile) return;
+  WatchLitPicture(*tile, [this, k] {
+    if (hover_ == k) OnFaceHover();
+  }, this);
 }
 
 void ProfessionSelectionScreen::OnFaceHover() {

@@ -50,6 +50,7 @@ std::string ProfessionLogoPicture(int k, LogoState state);
 class ProfessionSelectionScreen : public platform::Form {
  public:
   ProfessionSelectionScreen();
+  ~ProfessionSelectionScreen() override;
 
   // Fills the texts and ids from the player's profession and faction. A profession outside 1..6
   // changes nothing; a faction outside 1..4 keeps the start ship shown before.
@@ -74,6 +75,10 @@ class ProfessionSelectionScreen : public platform::Form {
  private:
   void LoadLogo(int k, LogoState state);
   void LightTile(int k, bool lit);
+  // The tile (or Continue) lit for hover k goes out as a mouse-out would once the pointer is on
+  // none of it: off the screen's pictures onto another form, out of the window, or the screen
+  // closed, so that it never opens again lit with the pointer elsewhere.
+  void PutOutWhenLeft(int k);
 
   int hover_ = 0;
   std::vector<platform::Image*> logos_ = GetNumbered<platform::Image>("ProfessionLogo", kProfessions);

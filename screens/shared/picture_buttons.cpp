@@ -59,15 +59,18 @@ void PictureButtons::Hover(int k) {
   WatchPointer(k);
 }
 
-void PictureButtons::WatchPointer(int k) {
+void WatchLitPicture(const platform::Image& image, std::function<void()> putOut, const void* owner) {
   platform::Application& app = platform::App();
-  const platform::Image& image = Image(k);
   std::vector<const platform::Control*> over{&image};
   // The button's caption, or whatever else lights it, keeps it lit while the pointer is on it.
   if (const platform::Control* hovered = app.Hovered();
       hovered != nullptr && hovered != &image && hovered->kind() != platform::Kind::Form)
     over.push_back(hovered);
-  app.WatchPointer(std::move(over), [this, k] {
+  app.WatchPointer(std::move(over), std::move(putOut), owner);
+}
+
+void PictureButtons::WatchPointer(int k) {
+  WatchLitPicture(Image(k), [this, k] {
     if (Lit() != k) return;
     Load(k, false);
     lit_.set(0);

@@ -41,6 +41,12 @@ struct LitState {
   static LitState InTag(platform::Image& image);
 };
 
+// Runs `putOut` once the pointer is over neither `image` nor the control it hovers now (the
+// caption that lights the picture too): it moved off them, left the window, a form came over them
+// or their screen closed. For a lit picture that a screen keeps itself instead of in a group of
+// PictureButtons; `owner` forgets its watches when it goes (Application::ForgetPointerWatches).
+void WatchLitPicture(const platform::Image& image, std::function<void()> putOut, const void* owner);
+
 // Buttons 1..n of `form`, button k the picture named `names[k - 1]`, with the pictures
 // `picture(k, lit)` gives.
 std::vector<PictureButton> NumberedPictureButtons(const platform::Form& form,

@@ -171,6 +171,70 @@ TEST_F(Window, AWindowAtTheScreensSizeOrLargerShowsTheScreensOwnColours) {
   }
 }
 
+// A screen whose every pixel names itself: pixel (x, y) has the colour x + 2048 y.
+class PixelNamesForm : public Form {
+ public:
+  PixelNamesForm()
+      : Form("PixelNames", ParseLayout("form PixelNames : TPixelNames  width 1280 height 720 color black\n",
+                                       "PixelNames.layout")),
+        names_(SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    for (int y = 0; y < kScreenHeight; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(names_->pixels) + y * names_->pitch);
+      for (int x = 0; x < kScreenWidth; ++x) row[x] = 0xff000000u | Uint32(Named(x, y));
+    }
+    SetBounds(0, 0, kScreenWidth, kScreenHeight);
+  }
+  ~PixelNamesForm() override { SDL_FreeSurface(names_); }
+  static int Named(int x, int y) { return x + 2048 * y; }
+  void Paint(Canvas& canvas) override { canvas.Draw(names_, Rect{0, 0, kScreenWidth, kScreenHeight}); }
+
+ private:
+  SDL_Surface* names_;
+};
+
+// In a window larger than the screen every window pixel shows one screen pixel, and a click on it
+// reaches that very pixel, whatever the scale (one and a half, where a window pixel in three lies
+// across two screen pixels; others, where the window's pixels fall elsewhere on the screen's), with
+// bars beside the picture or without, and for a changed part drawn alone as for the whole frame.
+TEST_F(Window, AWindowPixelOfAnEnlargedWindowShowsThePixelAClickThereReaches) {
+  PixelNamesForm names;
+  names.Show();
+  const std::pair<int, int> sizes[] = {{1920, 1080}, {1600, 900}, {2000, 1125}, {1300, 760}, {2600, 1462}};
+  for (auto [w, h] : sizes) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    ASSERT_TRUE(App().ResizeWindow(w, h));
+    Settle();
+    for (const bool part : {false, true}) {
+      SCOPED_TRACE(part ? "a part drawn alone" : "the whole frame");
+      if (part) {
+        App().Invalidate(Rect{333, 111, 77, 55});
+        App().ProcessMessages();
+      }
+      SDL_Surface* surface = SDL_GetWindowSurface(SDL_GetWindowFromID(App().WindowId()));
+      ASSERT_EQ(surface->w, w);
+      int differing = 0, shown = 0;
+      std::string first;
+      for (int wy = 0; wy < h; ++wy)
+        for (int wx = 0; wx < w; ++wx) {
+          int x = 0, y = 0;
+          ASSERT_TRUE(App().WindowToLogical(wx, wy, x, y));
+          if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) continue;
+          if (part && !Rect{333, 111, 77, 55}.Contains(x, y)) continue;
+          ++shown;
+          const Color c = PixelAt(surface, wx, wy);
+          const int named = c.r << 16 | c.g << 8 | c.b;
+          if (named == PixelNamesForm::Named(x, y)) continue;
+          if (differing++ == 0)
+            first = "window " + std::to_string(wx) + "," + std::to_string(wy) + " shows " +
+                    std::to_string(named % 2048) + "," + std::to_string(named / 2048) +
+                    ", a click there reaches " + std::to_string(x) + "," + std::to_string(y);
+        }
+      EXPECT_GT(shown, 0);
+      EXPECT_EQ(differing, 0) << first;
+    }
+  }
+}
+
 // The brightest channel of a colour.
 int Brightness(Color c) {
   return std::max({int(c.r), int(c.g), int(c.b)});
@@ -255,6 +319,71 @@ TEST_F(Window, ThinStrokesStayInAWindowSmallerThanTheScreen) {
   }
 }
 
+// In a window smaller than the screen a window pixel shows the average of the screen pixels it
+// covers; a click on it reaches the one that shows brightest there. A line one pixel thin, down
+// at every screen column and across at every screen row in turn: wherever a click reaches the
+// line, the window shows the line at its brightest, at every scale a window takes (just under the
+// screen, two thirds, about half, and sizes whose pixels fall at other places on the screen's).
+TEST_F(Window, AClickInAShrunkWindowReachesThePixelThatShowsBrightestThere) {
+  LoggingForm lines("Lines",
+                    "form Lines : TLines  width 1280 height 720 color black\n"
+                    "  shape Down  left 0 top 0 width 1 height 720  brush white pen white\n"
+                    "  shape Across  left 0 top 0 width 1280 height 1  brush white pen white\n",
+                    log);
+  lines.SetBounds(0, 0, kScreenWidth, kScreenHeight);
+  lines.Show();
+  Shape& down = lines.Get<Shape>("Down");
+  Shape& across = lines.Get<Shape>("Across");
+  const std::pair<int, int> sizes[] = {{1279, 719}, {853, 480}, {1000, 562}, {921, 518}, {641, 361}, {1100, 700}};
+  for (const auto& size : sizes) {
+    const int w = size.first, h = size.second;  // named, not bound, so that the check can take them
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    ASSERT_TRUE(App().ResizeWindow(w, h));
+    Settle();
+    SDL_Surface* surface = SDL_GetWindowSurface(SDL_GetWindowFromID(App().WindowId()));
+    int faults = 0, reached = 0;
+    std::string first;
+    // Along one axis: the line at screen pixel `at`, seen along the window's middle row or column.
+    const auto check = [&](bool columns, int at) {
+      const int length = columns ? w : h;
+      std::vector<int> brightness(static_cast<std::size_t>(length));
+      for (int p = 0; p < length; ++p)
+        brightness[static_cast<std::size_t>(p)] =
+            Brightness(columns ? PixelAt(surface, p, h / 2) : PixelAt(surface, w / 2, p));
+      const int brightest = *std::max_element(brightness.begin(), brightness.end());
+      for (int p = 0; p < length; ++p) {
+        int x = 0, y = 0;
+        ASSERT_TRUE(App().WindowToLogical(columns ? p : w / 2, columns ? h / 2 : p, x, y));
+        if ((columns ? x : y) != at) continue;
+        ++reached;
+        // Two pixels that cover the line alike may round a shade apart.
+        if (brightness[static_cast<std::size_t>(p)] + 2 >= brightest && brightest > 0) continue;
+        if (faults++ == 0)
+          first = std::string(columns ? "column " : "row ") + std::to_string(p) + " reaches " +
+                  std::to_string(at) + " and shows it at " +
+                  std::to_string(brightness[static_cast<std::size_t>(p)]) + ", " +
+                  std::to_string(brightest) + " elsewhere";
+      }
+    };
+    across.SetVisible(false);
+    for (int x = 0; x < kScreenWidth; ++x) {
+      down.SetBounds(x, 0, 1, kScreenHeight);
+      App().ProcessMessages();
+      check(true, x);
+    }
+    down.SetVisible(false);
+    across.SetVisible(true);
+    for (int y = 0; y < kScreenHeight; ++y) {
+      across.SetBounds(0, y, kScreenWidth, 1);
+      App().ProcessMessages();
+      check(false, y);
+    }
+    down.SetVisible(true);
+    EXPECT_EQ(faults, 0) << first;
+    EXPECT_GT(reached, (w + h) / 2);
+  }
+}
+
 // The shrunk picture of a part is the same part of the whole picture shrunk (the screen sends
 // only its changed area), in the window surface's own format or through a conversion, and a plain
 // area keeps its exact colour.
@@ -300,6 +429,51 @@ TEST(DrawShrunk, APartMatchesTheWholeInEveryFormatAndPlainAreasKeepTheirColour) 
   SDL_FreeSurface(screen);
 }
 
+
+// An enlarged picture is the same in every format of the window's surface, a part drawn alone as
+// the whole: each target pixel the screen pixel SourcePixelUnder names, converted to the format.
+TEST(DrawEnlarged, EveryFormatShowsTheScreenPixelUnderEachPixelsMiddle) {
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(screen, nullptr);
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
+      static_cast<Uint32*>(screen->pixels)[y * kScreenWidth + x] =
+          0xff000000u | Uint32((x * 7 + y * 3) % 256) << 16 | Uint32((x * y) % 256) << 8 | Uint32(y % 256);
+  const Rect frame{5, 3, 1600, 900};
+  const Rect part{201, 99, 137, 91};
+  for (Uint32 format : {Uint32(SDL_PIXELFORMAT_RGB888), Uint32(SDL_PIXELFORMAT_ARGB8888),
+                        Uint32(SDL_PIXELFORMAT_BGR888), Uint32(SDL_PIXELFORMAT_RGB565)}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    const int bits = int(SDL_BITSPERPIXEL(format));
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, 1610, 906, bits, format);
+    SDL_Surface* parts = SDL_CreateRGBSurfaceWithFormat(0, 1610, 906, bits, format);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(parts, nullptr);
+    DrawEnlarged(screen, whole, frame, frame);
+    DrawEnlarged(screen, parts, frame, part);
+    int differing = 0, wrong = 0;
+    for (int y = frame.y; y < frame.y + frame.h; y += 7)
+      for (int x = frame.x; x < frame.x + frame.w; ++x) {
+        const int sx = SourcePixelUnder(x - frame.x, frame.w, kScreenWidth);
+        const int sy = SourcePixelUnder(y - frame.y, frame.h, kScreenHeight);
+        const Uint32 source = static_cast<Uint32*>(screen->pixels)[sy * kScreenWidth + sx];
+        // What the format makes of the screen pixel's colour (sixteen bits keep fewer shades).
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(SDL_MapRGB(whole->format, Uint8(source >> 16), Uint8(source >> 8), Uint8(source)),
+                   whole->format, &r, &g, &b);
+        if (!(PixelAt(whole, x, y) == Rgb(r, g, b))) ++wrong;
+      }
+    for (int y = part.y; y < part.y + part.h; ++y)
+      for (int x = part.x; x < part.x + part.w; ++x)
+        if (!(PixelAt(whole, x, y) == PixelAt(parts, x, y))) ++differing;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(differing, 0);
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(parts);
+  }
+  SDL_FreeSurface(screen);
+}
 
 // Every way the shrink can run here (plain, SSE2, AVX2 where the processor has it) draws the same
 // bits: the window shows the same picture on every machine. The screen holds noise in all four

@@ -1,6 +1,6 @@
 // The ship combat screen driven with the mouse under a fixed seed: a set-up fight on screen, the
 // end-turn control with its question, the enemy's turn paced by its own timer, the message boxes
-// showing their messages in turn, the picture animations, the compatibility mode's read-out, the
+// showing each message with its action, the picture animations, the compatibility mode's read-out, the
 // quit question of the window's close command, and whole fights to a win (experience and loot)
 // and to a loss.
 #include "screens/combat/ship_combat_screen.h"
@@ -323,39 +323,36 @@ TEST_F(ShipCombatScreenTest, EndingTheTurnAsksWhilePointsAreLeftAndTheEnemyActsO
   EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0) << "nothing waits behind a closed screen";
 }
 
-TEST_F(ShipCombatScreenTest, FiringShowsTheGunPictureAndEachMessageShowsForItsOwnInterval) {
+TEST_F(ShipCombatScreenTest, FiringShowsTheGunPictureAndEachMessageAtOnceForAWholeInterval) {
   SetUpFight(state::kClassPatton, state::kClassStarwolf, 7);
   const auto& p = combat::Pictures;
   const int interval = state::TimerPlayerMessageInterval;
   const int picture = state::PlayerFireGunImageTimerInterval;
-  std::string firing;
   WhenIdle({[&] {
     const std::int32_t ap = ActionPoints();
     ClickOn(Part<Image>("AbilityButton1"));
     EXPECT_LT(ActionPoints(), ap) << "the guns cost action points";
     EXPECT_EQ(Picture(screen(), "PlayerShipPicture"), p.playerFiring);
     EXPECT_TRUE(MessageShown("Player"));
-    firing = Part<Label>("PlayerMessageTopic").Caption();
+    EXPECT_EQ(Part<Label>("PlayerMessageTopic").Caption(), "Firing guns !!");
     Wait(picture);
   }, [&] {
     EXPECT_EQ(Picture(screen(), "PlayerShipPicture"), p.playerNormal);
     EXPECT_EQ(Picture(screen(), "EnemyShipPicture"), p.enemyNormal);
-    // A second message within the first one's interval waits its turn behind it.
+    // A second message within the first one's interval takes its place at once.
     screen().ShowMessage(combat::Side::Player, "Second", "A second message.");
-    EXPECT_EQ(Part<Label>("PlayerMessageTopic").Caption(), firing);
-    EXPECT_EQ(screen().Messages(combat::Side::Player).Waiting(), 1u);
-    screen().Animate(combat::Side::Enemy, combat::Animation::ShieldHit);
-    EXPECT_EQ(Picture(screen(), "EnemyShipPicture"), p.enemyShield);
-    Wait(interval - picture - 1);
-  }, [&] {
-    EXPECT_EQ(Part<Label>("PlayerMessageTopic").Caption(), firing) << "the first keeps its time";
-    EXPECT_EQ(Picture(screen(), "EnemyShipPicture"), p.enemyNormal);
-    Wait(1);
-  }, [&] {
-    EXPECT_TRUE(MessageShown("Player"));
     EXPECT_EQ(Part<Label>("PlayerMessageTopic").Caption(), "Second");
     EXPECT_EQ(Part<Label>("PlayerMessageText").Caption(), "A second message.");
-    Wait(interval - 1);
+    EXPECT_EQ(*screen().Messages(combat::Side::Player).Shown(),
+              (combat::MessageBox::Message{"Second", "A second message."}));
+    screen().Animate(combat::Side::Enemy, combat::Animation::ShieldHit);
+    EXPECT_EQ(Picture(screen(), "EnemyShipPicture"), p.enemyShield);
+    Wait(interval - picture);
+  }, [&] {
+    EXPECT_EQ(Picture(screen(), "EnemyShipPicture"), p.enemyNormal);
+    EXPECT_TRUE(MessageShown("Player")) << "the first message's time is no part of the second's";
+    EXPECT_EQ(Part<Label>("PlayerMessageTopic").Caption(), "Second");
+    Wait(picture - 1);
   }, [&] {
     EXPECT_EQ(Part<Label>("PlayerMessageTopic").Caption(), "Second") << "a whole interval of its own";
     Wait(1);
@@ -369,14 +366,13 @@ TEST_F(ShipCombatScreenTest, FiringShowsTheGunPictureAndEachMessageShowsForItsOw
   screens::RunShipCombatOnScreen();
 }
 
-// The enemy acts one interval after its last action, whatever its message box shows: a message of
-// its side shown before its turn, or another shown while it waits, moves its next step neither way,
-// and each of its messages still shows for a whole interval.
-TEST_F(ShipCombatScreenTest, TheEnemysTurnKeepsItsOwnPaceWhateverItsMessageBoxShows) {
+// The enemy acts one interval after its last action, whatever its message box shows, and each of
+// its actions' messages shows with it: a message of its side shown before its turn gives way to its
+// first action's at once, and another shown while it waits moves its next step neither way.
+TEST_F(ShipCombatScreenTest, TheEnemysTurnKeepsItsOwnPaceAndEachActionShowsItsMessage) {
   SetUpFight(state::kClassPatton, state::kClassStarwolf, 7);
   const int interval = state::TimerEnemyMessageInterval;
   std::int32_t enemyPoints = 0;
-  std::string first;
   WhenIdle({[&] {
     // An enemy-side message in the player's turn, half an interval before the turn ends.
     screen().ShowMessage(combat::Side::Enemy, "Reflection shield !!", "Reflected.");
@@ -387,27 +383,53 @@ TEST_F(ShipCombatScreenTest, TheEnemysTurnKeepsItsOwnPaceWhateverItsMessageBoxSh
   }, [&] {
     ASSERT_TRUE(EnemyWaits());
     enemyPoints = state::EnemyShip[ship::kActionPoints];
-    EXPECT_EQ(Part<Label>("EnemyMessageTopic").Caption(), "Reflection shield !!");
-    EXPECT_GE(screen().Messages(combat::Side::Enemy).Waiting(), 1u) << "the enemy's action waits";
+    EXPECT_NE(Part<Label>("EnemyMessageTopic").Caption(), "Reflection shield !!")
+        << "the enemy's first action shows its message at once";
+    EXPECT_TRUE(MessageShown("Enemy"));
     Wait(interval / 2);
   }, [&] {
     EXPECT_TRUE(EnemyWaits()) << "the earlier message's time is no part of the enemy's";
     EXPECT_EQ(state::EnemyShip[ship::kActionPoints], enemyPoints);
-    // Its first action's message shows now, for a whole interval.
-    first = Part<Label>("EnemyMessageTopic").Caption();
-    EXPECT_NE(first, "Reflection shield !!");
     // Another message of its side while it waits.
     screen().ShowMessage(combat::Side::Enemy, "Evasion manouvers !!", "Evasive.");
     Wait(interval / 2 - 1);
   }, [&] {
     EXPECT_TRUE(EnemyWaits()) << "the next step waits for the whole interval";
+    EXPECT_EQ(Part<Label>("EnemyMessageTopic").Caption(), "Evasion manouvers !!");
     Wait(1);
   }, [&] {
-    EXPECT_TRUE(state::EnemyShip[ship::kActionPoints] != enemyPoints ||
-                ActionPoints() != combat::kTurnEnded)
+    ASSERT_NE(state::EnemyShip[ship::kActionPoints], enemyPoints)
         << "one interval after its action the enemy takes its next step";
-    EXPECT_EQ(Part<Label>("EnemyMessageTopic").Caption(), first)
-        << "its message keeps the rest of its interval";
+    EXPECT_NE(Part<Label>("EnemyMessageTopic").Caption(), "Evasion manouvers !!")
+        << "its next action's message shows with it";
+    screen().Close();
+  }, [&] {
+    ClickOn(YesNo().Get<Label>("YesLabel"));
+  }});
+  screens::RunShipCombatOnScreen();
+}
+
+// The enemy's next action comes one interval after its last, the moment that action's message
+// runs out: the new message shows with it for a whole interval, not taken away by the old one's
+// timer running out at the same moment.
+TEST_F(ShipCombatScreenTest, TheEnemysNextMessageOutlastsTheOneItReplacesAsItsTimeRunsOut) {
+  SetUpFight(state::kClassPatton, state::kClassStarwolf, 7);
+  const int interval = state::TimerEnemyMessageInterval;
+  std::int32_t enemyPoints = 0;
+  WhenIdle({[&] {
+    state::PlayerShip[ship::kActionPoints] = 3;  // few points left: no question
+    ClickOn(Part<Label>("EndTurnLabel"));
+  }, [&] {
+    ASSERT_TRUE(EnemyWaits());
+    ASSERT_TRUE(MessageShown("Enemy"));
+    enemyPoints = state::EnemyShip[ship::kActionPoints];
+    Wait(interval);
+  }, [&] {
+    ASSERT_NE(state::EnemyShip[ship::kActionPoints], enemyPoints) << "the enemy's second action";
+    EXPECT_TRUE(MessageShown("Enemy")) << "its message shows with it";
+    Wait(interval - 1);
+  }, [&] {
+    EXPECT_TRUE(MessageShown("Enemy")) << "for a whole interval";
     screen().Close();
   }, [&] {
     ClickOn(YesNo().Get<Label>("YesLabel"));
@@ -446,7 +468,8 @@ TEST_F(ShipCombatScreenTest, AMissShowsTheVolleyFlyingOnAndAHitTheShieldPicture)
     screen().Animate(combat::Side::Enemy, combat::Animation::Miss);
     EXPECT_FALSE(Part<Image>("ShotPastEnemyShip").Visible());
     EXPECT_TRUE(Part<Image>("PlayerGunBeam").Visible());
-    EXPECT_EQ(Picture(screen(), "PlayerGunBeam").rfind("GunBeamUp_f", 0), 0u) << Picture(screen(), "PlayerGunBeam");
+    EXPECT_EQ(Picture(screen(), "PlayerGunBeam"), "GunBeam_f" + std::string(1, p.playerFiring[p.playerFiring.size() - 5]) + "_R.jpg");
+    EXPECT_LT(Part<Image>("PlayerGunBeam").Slope(), 0) << "the same volley, climbing on past the ship";
     const platform::Rect passing = Part<Image>("PlayerGunBeam").Bounds();
     const platform::Rect enemy = Part<Image>("EnemyShipPicture").Bounds();
     EXPECT_EQ(passing.x, struck.x) << "the same guns fire the volley";
@@ -472,9 +495,11 @@ TEST_F(ShipCombatScreenTest, AMissShowsTheVolleyFlyingOnAndAHitTheShieldPicture)
 // One column of a volley on the rendered screen, read against the same screen without the volley
 // so that neither the stars behind it nor a hull it passes count: across the stroke, around the
 // line it follows, the pixel the volley changes most (its colour with the volley, and by how much it
-// changed) and how many pixels it changes at least half as much (the lit width of the beams).
+// changed) and how many pixels it changes at least half as much (the lit width of the beams); and
+// where its upper edge lies, to a fraction of a pixel: where the change first reaches half the most.
 struct VolleyColumn {
   int r = 0, g = 0, b = 0, change = 0, lit = 0;
+  double edge = 0;
 };
 
 VolleyColumn ReadVolleyColumn(SDL_Surface* with, SDL_Surface* without, int x, int top, int bottom) {
@@ -496,6 +521,13 @@ VolleyColumn ReadVolleyColumn(SDL_Surface* with, SDL_Surface* without, int x, in
   const auto colour = pixel(with, at);
   best.r = colour[0], best.g = colour[1], best.b = colour[2];
   for (int y = top; y <= bottom; ++y) best.lit += change(y) * 2 >= best.change;
+  const double half = best.change / 2.0;
+  for (int y = top; y <= bottom; ++y)
+    if (const int c = change(y); c >= half) {
+      const int above = y > top ? change(y - 1) : 0;
+      best.edge = y - (c > above ? (c - half) / (c - above) : 0);
+      break;
+    }
   return best;
 }
 
@@ -505,7 +537,7 @@ VolleyColumn ReadVolleyColumn(SDL_Surface* with, SDL_Surface* without, int x, in
 // smaller enemy drawn at half size on the far side, 254 pixels), and with a tall picture drawn small.
 // Read column by column along the stroke on the rendered screen (the flashes at the guns and the
 // flare where it strikes left out): the volley never fades or changes colour, and the beams' lit
-// width never jumps.
+// width never jumps, and its edge runs as smooth on a slope as level.
 TEST_F(ShipCombatScreenTest, AVolleyIsOneUnbrokenStrokeAtTheNarrowestAndWidestGaps) {
   struct Case {
     state::ShipClassId player, enemy;
@@ -578,6 +610,26 @@ void ShipCombatScreenTest::ReadTheStroke(combat::Side shooter, combat::Animation
     columns.push_back(ReadVolleyColumn(shot.get(), bare.get(), x, y - half, y + half));
   }
   ASSERT_GT(columns.size(), 40u);
+  // The stroke's edge is read against the sky alone, the ships hidden, so that a hull under the
+  // stroke's faint glow does not move it.
+  std::vector<int> edgeLit;
+  {
+    Image& player = Part<Image>("PlayerShipPicture");
+    Image& enemy = Part<Image>("EnemyShipPicture");
+    player.Hide(), enemy.Hide();
+    const auto alone = platform::App().RenderForm(screen());
+    Part<Image>(beamName).Hide();
+    const auto sky = platform::App().RenderForm(screen());
+    Part<Image>(beamName).Show();
+    player.Show(), enemy.Show();
+    ASSERT_TRUE(alone && sky);
+    for (int x = start; x <= end; ++x) {
+      const int y = int(line(x)) + title;
+      const VolleyColumn c = ReadVolleyColumn(alone.get(), sky.get(), x, y - half, y + half);
+      columns[std::size_t(x - start)].edge = c.edge;
+      edgeLit.push_back(c.lit);
+    }
+  }
   std::vector<int> changes;
   for (const VolleyColumn& col : columns) changes.push_back(col.change);
   std::nth_element(changes.begin(), changes.begin() + changes.size() / 2, changes.end());
@@ -594,6 +646,34 @@ void ShipCombatScreenTest::ReadTheStroke(combat::Side shooter, combat::Animation
     for (std::size_t i = from; i < from + kRun; ++i) sum += value(columns[i]);
     return sum / kRun;
   };
+  // A miss is as smooth as a hit: its upper edge moves from one column to the next by its slope,
+  // where a picture drawn small and stretched over the stroke's place stays put for several columns
+  // and then jumps a pixel or two. Where a panel of the screen covers part of the stroke (a miss
+  // climbs under the message panels) fewer of its pixels are lit and its edge is the panel's: only
+  // whole columns are read. The slope is the one that fits the edge best; the measure is the mean
+  // departure from it over neighbouring columns, the largest twentieth (stars under the stroke's
+  // glow) left out: nothing for a level stroke, a quarter pixel for a stretched small picture.
+  std::vector<int> sortedLit = edgeLit;
+  std::nth_element(sortedLit.begin(), sortedLit.begin() + sortedLit.size() / 2, sortedLit.end());
+  const int wholeLit = sortedLit[sortedLit.size() / 2];
+  std::vector<std::pair<double, double>> edge;  // x, edge
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (edgeLit[i] >= wholeLit) edge.emplace_back(double(start) + double(i), columns[i].edge);
+  ASSERT_GT(edge.size(), 30u);
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  const double n = double(edge.size());
+  for (const auto& [x, y] : edge) sx += x, sy += y, sxx += x * x, sxy += x * y;
+  const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+  std::vector<double> departures;
+  for (std::size_t i = 0; i + 1 < edge.size(); ++i)
+    if (edge[i + 1].first == edge[i].first + 1) departures.push_back(std::abs(edge[i + 1].second - edge[i].second - slope));
+  ASSERT_GT(departures.size(), 30u);
+  std::sort(departures.begin(), departures.end());
+  departures.resize(departures.size() * 19 / 20);
+  double departure = 0;
+  for (double d : departures) departure += d / double(departures.size());
+  EXPECT_LT(departure, 0.18) << "the stroke's edge climbs in steps, not smoothly: a mean departure of " << departure
+                         << " pixels a column from its slope of " << slope;
   for (std::size_t i = kRun; i + kRun <= columns.size(); ++i) {
     const int x = start + int(i);
     double colour = 0;
