@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libx11-dev fonts-liberation2
   libjpeg-dev libpng-dev libcairo2-dev libfontconfig-dev
   libogg-dev libvorbis-dev

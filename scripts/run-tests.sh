@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The whole test run, as CI does it: the normal build (GCC) with its tests, the installed game moved
-# and checked, a short pass of every benchmark; the same build with clang and its tests, its
-# simulations and duels compared with GCC's; the Release and MinSizeRel build types built to show
-# they compile without a warning; a bounded fuzzing run of the save-file readers (one of them plays
-# what it loads); then the tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The everyday test run: the normal build (GCC, RelWithDebInfo, warnings as errors) and every test
+# on it (unit, process and flow tests), the installed game moved and checked, and a short pass of
+# every benchmark. CI runs it first, then scripts/run-matrix.sh.
+#   scripts/run-tests.sh [JOBS]       JOBS parallel jobs, the machine's cores by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs=${1:-$(nproc)}
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # Nothing of the run's games lands in the user's data folder: each test names a folder of its own,
 # and whatever runs the game besides them uses this one.
@@ -13,15 +13,15 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 export FARHAVEN_DATA_DIR="$data"
 
-bash scripts/build.sh release
-(cd build && ctest --output-on-failure -j "$(nproc)")
+bash scripts/build.sh release "$jobs"
+(cd build && ctest --output-on-failure -j "$jobs")
 
 # The installed game: into a temporary folder, moved elsewhere, and checked from where it landed,
 # with its own layouts and pictures (not the source folder's or the build's). The program target
 # alone brings its generated pictures, sounds and icon along, so the install works after building
 # just that: the generated files go first and come back with it.
 rm -rf build/assets build/assets.stamp build/icon
-cmake --build build --target farhaven >/dev/null
+cmake --build build -j "$jobs" --target farhaven >/dev/null
 installed=$(mktemp -d)
 cmake --install build --prefix "$installed/first" >/dev/null
 mv "$installed/first" "$installed/moved"
@@ -46,22 +46,3 @@ for b in build/bench/bench_*; do
   fi
   echo "benchmark ran: $(basename "$b")"
 done
-
-# The same build with clang (-O2, warnings as errors) and its whole suite once; its simulation
-# digests and duel transcripts must be GCC's, byte for byte.
-bash scripts/build.sh clang
-(cd build-clang && ctest --output-on-failure -j "$(nproc)")
-bash scripts/compare-builds.sh build build-clang
-
-# The other build types compile without a warning too: Release (-O3) and MinSizeRel (-Os) with GCC
-# are built whole (RelWithDebInfo is the build above, Debug the sanitizer build below).
-bash scripts/build.sh check-release
-bash scripts/build.sh check-minsizerel
-
-# The save-game and general-data readers under the fuzzer, and the loaded saves played, 30 seconds
-# each.
-bash scripts/build.sh fuzz
-bash tests/fuzz/run.sh 30
-
-bash scripts/build.sh sanitize
-(cd build-sanitize && ctest --output-on-failure -j "$(nproc)")

@@ -17,6 +17,7 @@
 #include "state/fields.h"
 #include "state/game_day.h"
 #include "state/player_tables.h"
+#include "state/professions.h"
 #include "state/start_ship.h"
 
 namespace screens_test {
@@ -27,13 +28,23 @@ class BankScreenTest : public GameFormsTest {
   void SetUp() override {
     GameFormsTest::SetUp();
     platform::SetAssetFolder(FARHAVEN_ASSET_DIR);
-    StartNewWorld();
+    NewPilot(kProfessionTrader);
+  }
+  // A new pilot of `profession` at Earth, an ensign with $ 20,000. Every amount the scripts below
+  // expect follows from the rank and the credits set here (the bank's offers go by rank alone),
+  // so the tests of amounts run for every profession: none of them holds for one alone.
+  void NewPilot(Profession profession) {
+    sounds.effects.clear();
+    StartNewWorld(kFactionFederation, profession);
     state::DisplayedSystem = state::PlayerShip[ship::kSystem];
     state::SelectedBody = state::PlayerShip[ship::kBody];
     state::PlayerData[player::kRank] = 1;
     state::PlayerData[player::kLevel] = 19;  // no promotion screen after the bonds' experience
     state::PlayerData[player::kCredits] = 20000;
   }
+  static constexpr Profession kEveryProfession[] = {
+      kProfessionTrader,   kProfessionCombatTrader, kProfessionMercenary,
+      kProfessionBountyHunter, kProfessionSmuggler, kProfessionPirate};
   void TearDown() override {
     platform::SetAssetFolder("");
     GameFormsTest::TearDown();
@@ -83,15 +94,18 @@ expect Bank.LargeLoanLabel.Caption "Take this loan"
 click Bank.LeaveLabel
 expect Bank.Visible false
 )";
-  const platform::ScriptResult r = Run(script, &screens::OpenBank);
-  EXPECT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(state::PlayerData[player::kLoan], 0);
-  EXPECT_EQ(state::PlayerData[player::kCredits], 12500);
-  EXPECT_EQ(sounds.effects.front(), "button.wav");
+  for (const Profession profession : kEveryProfession) {
+    SCOPED_TRACE(::testing::Message() << "profession " << state::Stored(profession));
+    NewPilot(profession);
+    const platform::ScriptResult r = Run(script, &screens::OpenBank);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(state::PlayerData[player::kLoan], 0);
+    EXPECT_EQ(state::PlayerData[player::kCredits], 12500);
+    EXPECT_EQ(sounds.First(), "button.wav");
+  }
 }
 
 TEST_F(BankScreenTest, BondsBoughtThenLockedThenTooDear) {
-  state::PlayerData[player::kCredits] = 40000;
   const std::string script = R"(
 expect Bank.BondOffer.Caption "\"Be a patriot! Invest $ 25,000 and support your country. -6% to 2% a turn, no guarantees made!\""
 click Bank.BuyBondsLabel
@@ -115,10 +129,15 @@ expect Bank.Credits.Caption "Your credits: $ 15,000"
 key Escape
 expect Bank.Visible false
 )";
-  const platform::ScriptResult r = Run(script, &screens::OpenBank);
-  EXPECT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(state::PlayerData[player::kWarBonds], 25000);
-  EXPECT_EQ(state::PlayerData[player::kWarBondLockDays], 125);
+  for (const Profession profession : kEveryProfession) {
+    SCOPED_TRACE(::testing::Message() << "profession " << state::Stored(profession));
+    NewPilot(profession);
+    state::PlayerData[player::kCredits] = 40000;
+    const platform::ScriptResult r = Run(script, &screens::OpenBank);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(state::PlayerData[player::kWarBonds], 25000);
+    EXPECT_EQ(state::PlayerData[player::kWarBondLockDays], 125);
+  }
 }
 
 TEST_F(BankScreenTest, ButtonsLightOneAtATimeAndTheDoorOfThePlanetOpensTheBank) {

@@ -113,7 +113,7 @@ expect Bar.Visible false
   EXPECT_TRUE(r.ok) << r.message;
   EXPECT_EQ(state::GameDay, day + 1) << "the drink's day; closing the bar costs none";
   ASSERT_FALSE(sounds.effects.empty());
-  EXPECT_EQ(sounds.effects.front(), "button.wav");
+  EXPECT_EQ(sounds.First(), "button.wav");
 }
 
 TEST_F(BarScreenTest, APaidBribeShowsTheHideout) {

@@ -47,6 +47,10 @@ class WorkFolder {
 // Every effect the cues play, by file name.
 struct SoundRecorder : audio::SoundOutput {
   std::vector<std::string> effects;
+  // The first (last) effect played, or "" when none was: a script stopped by a failed step may have
+  // played nothing, and the test then fails on the comparison instead of reading past the end.
+  std::string First() const { return effects.empty() ? std::string() : effects.front(); }
+  std::string Last() const { return effects.empty() ? std::string() : effects.back(); }
   void PlayEffect(std::string_view wav) override { effects.emplace_back(wav); }
   void OpenOggChannel(int, std::string_view) override {}
   void PlayOggChannel(int) override {}

@@ -102,7 +102,7 @@ TEST_F(GalaxyMapTest, PickingASystemDescribesItAndClosingGivesTheShipsSystemBack
   EXPECT_TRUE(r.ok) << r.message;
   EXPECT_EQ(state::DisplayedSystem, current);
   EXPECT_FALSE(screens::GalaxyMapShowing());
-  EXPECT_EQ(sounds.effects.front(), "maxi.wav") << "the map opens with a sound";
+  EXPECT_EQ(sounds.First(), "maxi.wav") << "the map opens with a sound";
 }
 
 TEST_F(GalaxyMapTest, ChoosingAGoodPutsItsPricesOnTheMapWhileThePricesPanelIsOpen) {

@@ -125,7 +125,7 @@ TEST_F(BoardTest, OpensOnTheFirstOfferAndLightsTilesAndButtonsUnderTheMouse) {
   EXPECT_EQ(state::ActiveMission[mission::kActive], 0);
   EXPECT_NE(state::MissionOffers[system][3][mission::kBriefingVariant], 0)
       << "the briefing's wording was drawn when the offer was shown";
-  EXPECT_EQ(sounds.effects.back(), "mini.wav");
+  EXPECT_EQ(sounds.Last(), "mini.wav");
 }
 
 TEST_F(BoardTest, AcceptingTakesTheSelectedOfferAndClosesTheBoard) {

@@ -86,7 +86,7 @@ expect PlanetScreen.Visible false
   EXPECT_EQ(state::GameDay, day + 1) << "leaving costs exactly one day";
   EXPECT_EQ(screens::PlanetMayClose, 0) << "the next landing starts guarded again";
   EXPECT_EQ(state::DisplayedSystem, system);
-  EXPECT_EQ(sounds.effects.front(), "button.wav");
+  EXPECT_EQ(sounds.First(), "button.wav");
   EXPECT_FALSE(screens::PlanetScreenShowing());
 }
 
