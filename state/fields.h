@@ -1,4 +1,4 @@
-// Names for the fields of the game-state rows (state/variables.h). Each kind of row has its own
+// Names for the fields of the game-state rows (the tables of state/table_shapes.h). Each kind of row has its own
 // type, and its fields are addressed by these names of that kind, never by bare numbers:
 // PlayerData[player::kCredits], PlayerShip[ship::kShields], BodyData[s][b][body::kKind]. A name of
 // one kind does not index a row of another (state/row.h). The numbers are the save-game layout and

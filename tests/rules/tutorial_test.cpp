@@ -15,10 +15,10 @@
 #include "state/game_day.h"
 #include "state/goods.h"
 #include "state/market_tables.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_classes.h"
+#include "state/tutorial_state.h"
 #include "support/tutorial_world.h"
 
 namespace {
