@@ -46,8 +46,8 @@ class CombatUi {
   // The screens the general rules (credits, experience, promotion) talk to.
   rules::Ui& Rules() { return rules_; }
 
-  // A message in the message box of one side: topic and text. Each side's box shows its messages
-  // one after another, each for that side's message interval (combat::MessageBox).
+  // A message in the message box of one side: topic and text, shown at once in place of the one
+  // before, and hidden one message interval after the side's last message (combat::MessageBox).
   virtual void ShowMessage(Side side, std::string_view topic, std::string_view text) = 0;
 
   // A modal popup; returns when the player has closed it.
@@ -73,15 +73,15 @@ class CombatUi {
   virtual void Animate(Side side, Animation animation) = 0;
 
   // Starts the enemy's turn timer afresh after an enemy action: one interval later its tick calls
-  // combat::EnemyTurnTimerTick, which lets the enemy take its next step. The enemy's messages have
-  // timers of their own and never change when it acts.
+  // combat::EnemyTurnTimerTick, which lets the enemy take its next step. The message boxes' timers
+  // are apart from it: a message never moves the enemy's next step.
   virtual void StartEnemyTurnTimer() = 0;
 
   // The "End this turn" control: disabled during the enemy's turn.
   virtual void SetEndTurnEnabled(bool enabled) = 0;
 
-  // Set-up of a new fight: hide the ability panels, the modifier icons and both message boxes with
-  // the messages waiting in them, stop their timers; the pictures to load are in combat::Pictures.
+  // Set-up of a new fight: hide the ability panels, the modifier icons and both message boxes, stop
+  // their timers; the pictures to load are in combat::Pictures.
   virtual void ResetScreen() = 0;
 
   // Closes the combat screen, granting its close (the rules close it only when the fight is over).

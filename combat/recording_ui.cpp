@@ -36,7 +36,7 @@ std::vector<std::string> RecordingUi::Lines(std::string_view prefix) const {
 
 void RecordingUi::ShowMessage(Side side, std::string_view topic, std::string_view text) {
   transcript.push_back((side == Side::Player ? "player: " : "enemy: ") + Join(topic, text));
-  Box(side).Add(topic, text);
+  Box(side).Show(topic, text);
 }
 
 void RecordingUi::ShowPopup(CombatPopup kind, std::string_view topic, std::string_view text,
@@ -71,7 +71,7 @@ void RecordingUi::Refresh(Display what) {
 
 void RecordingUi::ResetScreen() {
   closed = false;
-  for (MessageBox& box : messageBoxes) box.Clear();
+  for (MessageBox& box : messageBoxes) box.Hide();
 }
 
 void RecordingUi::Close() {

@@ -34,7 +34,7 @@ class RecordingUi : public CombatUi {
   int silverStars = 0;
   int goldStars = 0;
   int enemyTurnTimerStarts = 0;
-  // The two message boxes, as the screen shows them: a message joins its side's box when the
+  // The two message boxes, as the screen shows them: a message takes its side's box the moment the
   // transcript writes it down; MessageTimeUp(side) is the side's message timer running out.
   std::array<MessageBox, 2> messageBoxes;
   bool endTurnEnabled = true;
@@ -46,7 +46,7 @@ class RecordingUi : public CombatUi {
   std::vector<std::string> Lines(std::string_view prefix) const;
   int Refreshes(Display what) const { return refreshes[static_cast<int>(what)]; }
   MessageBox& Box(Side side) { return messageBoxes[side == Side::Player ? 0 : 1]; }
-  void MessageTimeUp(Side side) { Box(side).TimeUp(); }
+  void MessageTimeUp(Side side) { Box(side).Hide(); }
 
   void ShowMessage(Side side, std::string_view topic, std::string_view text) override;
   void ShowPopup(CombatPopup kind, std::string_view topic, std::string_view text,

@@ -439,30 +439,31 @@ void ShipCombatScreen::UpdateCompatibilityLabels() {
 // ---- Messages and animations ----
 
 void ShipCombatScreen::ShowMessage(Side side, std::string_view topic, std::string_view text) {
-  if (View(side).messages.Add(topic, text)) ShowFrontMessage(side);
-  // Each message is read out once, in the order the fight sent it, whether or not its box shows
-  // it yet.
-  if (state::CompatibilityMode == 1) unread_.push_back({std::string(topic), std::string(text)});
-}
-
-void ShipCombatScreen::ShowFrontMessage(Side side) {
   SideView& v = View(side);
-  const combat::MessageBox::Message* message = v.messages.Shown();
-  if (!message) {
-    v.messageTimer.SetEnabled(false);
-    v.messageTopic.Hide();
-    v.messageText.Hide();
-    v.messageShape.Hide();
-    return;
-  }
-  v.messageTopic.SetCaption(message->topic);
-  v.messageText.SetCaption(message->text);
+  v.messages.Show(topic, text);
+  v.messageTopic.SetCaption(topic);
+  v.messageText.SetCaption(text);
   v.messageShape.Show();
   v.messageTopic.Show();
   v.messageText.Show();
-  // A whole interval from now, also when the timer ran for the message before.
+  // Each message gets a whole interval of its own: the timer starts again, also while it runs for
+  // the message before. Kept running, it would take a message sent just before the end of the last
+  // one's interval away at once (a second volley fired then, or the enemy's next action, which
+  // comes one message interval after the last), before the player could read it.
   v.messageTimer.SetEnabled(false);
   v.messageTimer.SetEnabled(true);
+  // Each message is read out once, in the order the fight sent it, also one that the next message
+  // of its side replaced on the screen before its time was over.
+  if (state::CompatibilityMode == 1) unread_.push_back({std::string(topic), std::string(text)});
+}
+
+void ShipCombatScreen::HideMessage(Side side) {
+  SideView& v = View(side);
+  v.messages.Hide();
+  v.messageTimer.SetEnabled(false);
+  v.messageTopic.Hide();
+  v.messageText.Hide();
+  v.messageShape.Hide();
 }
 
 void ShipCombatScreen::ReadOutMessages() {
@@ -483,8 +484,7 @@ void ShipCombatScreen::StartEnemyTurnTimer() {
 }
 
 void ShipCombatScreen::OnMessageTimer(Side side) {
-  View(side).messages.TimeUp();
-  ShowFrontMessage(side);
+  HideMessage(side);
   ReadOutMessages();
 }
 
@@ -564,14 +564,10 @@ void ShipCombatScreen::ResetScreen() {
     }
     view->radar.SetTag(0);
   }
-  // Neither side's messages of the last fight stay, shown or waiting: their timers stopped when
-  // that fight closed.
+  // Neither side's message of the last fight stays: its timer stopped when that fight closed.
   unread_.clear();
   enemyTurnTimer_.SetEnabled(false);
-  for (Side side : {Side::Player, Side::Enemy}) {
-    View(side).messages.Clear();
-    ShowFrontMessage(side);
-  }
+  for (Side side : {Side::Player, Side::Enemy}) HideMessage(side);
 }
 
 // ---- Controls ----

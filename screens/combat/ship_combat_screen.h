@@ -1,8 +1,9 @@
 // The ship combat screen: the turn-based fight against one ship. The combat rules set the fight up
 // and draw through the screen's CombatUi; the screen shows both ships, their shield gauges, the
 // player's twelve ability buttons, the active modifiers of both sides, the missile volleys in
-// flight, the action-point bar, the reinforcement radars, the two message boxes with their queues
-// and timers, the enemy's turn timer that paces its actions, the firing and shield-hit pictures and, in compatibility mode, a text for everything.
+// flight, the action-point bar, the reinforcement radars, the two message boxes with their timers,
+// the enemy's turn timer that paces its actions, the firing and shield-hit pictures and, in
+// compatibility mode, a text for everything.
 // It is guarded: only the end of the fight closes it; any other close asks "Quit game?".
 #pragma once
 
@@ -89,10 +90,10 @@ class ShipCombatScreen : public platform::Form {
   void UpdateCompatibilityLabels();
 
   // A side's message box, its picture animations, the set-up's reset, the end of the fight. A
-  // message joins its side's box: shown at once when the box is empty, else after those before it,
-  // each for the side's message interval.
+  // message shows at once in its side's box, in place of the one before, so that it appears with
+  // its action, and stays a whole message interval unless another replaces it.
   void ShowMessage(combat::Side side, std::string_view topic, std::string_view text);
-  // What a side's box holds: the message shown and those waiting.
+  // What a side's box shows.
   const combat::MessageBox& Messages(combat::Side side) { return View(side).messages; }
   // Compatibility mode: reads every message shown and not yet read out in the text popup, oldest
   // first, each until the player closes it. The messages' timers call it, and so does everything
@@ -157,9 +158,8 @@ class ShipCombatScreen : public platform::Form {
   void LoadFightPictures();
   // Stretches the shooter's gun volley over its place, and shows it.
   void PlaceGunBeam(SideView& shooter, const GunBeamView& beam);
-  // Shows the message at the front of the side's box for one interval from now, or hides the box
-  // when it is empty.
-  void ShowFrontMessage(combat::Side side);
+  // Hides the side's message box and stops its timer.
+  void HideMessage(combat::Side side);
   void OnMessageTimer(combat::Side side);
 
   SideView player_{*this, "Player"};

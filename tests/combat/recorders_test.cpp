@@ -102,45 +102,38 @@ namespace combat_message_boxes {
 using combat::MessageBox;
 using combat::Side;
 
-// Each side's box shows its messages one after another, each until its time is up; the other
-// side's box runs apart; a new fight's set-up empties both.
-TEST(RecorderMessageBoxes, EachSideShowsItsMessagesInTurnUntilTheirTimeIsUp) {
+// Each side's box shows a message the moment it is sent, in place of the one before, until that
+// side's message time is up; the other side's box runs apart; a new fight's set-up empties both.
+TEST(RecorderMessageBoxes, EachSideShowsItsLatestMessageAtOnceUntilItsTimeIsUp) {
   rules::NullUi rules;
   combat::RecordingUi ui(rules);
   const auto shown = [&](Side side) {
     const MessageBox::Message* m = ui.Box(side).Shown();
-    return m ? m->topic : std::string("(hidden)");
+    return m ? m->topic + " / " + m->text : std::string("(hidden)");
   };
   EXPECT_EQ(shown(Side::Enemy), "(hidden)");
   ui.ShowMessage(Side::Enemy, "Firing guns !!", "Enemy fires his guns, but misses you.");
+  EXPECT_EQ(shown(Side::Enemy), "Firing guns !! / Enemy fires his guns, but misses you.");
   ui.ShowMessage(Side::Enemy, "Evil Taunt !!", "The enemy pilot taunts you.");
   ui.ShowMessage(Side::Player, "Firing ECM !!", "Your ECM is able to mislead the enemy missile.");
-  ui.ShowMessage(Side::Enemy, "Recharge !!", "Your action points are fully recharged.");
-  // The transcript keeps the order the fight sent them in; the boxes what the player sees.
-  EXPECT_EQ(ui.transcript.size(), 4u);
-  EXPECT_EQ(shown(Side::Enemy), "Firing guns !!") << "a second message does not replace the first";
-  EXPECT_EQ(ui.Box(Side::Enemy).Waiting(), 2u);
-  EXPECT_EQ(shown(Side::Player), "Firing ECM !!");
+  // The transcript keeps every message in the order the fight sent them; the boxes the latest.
+  EXPECT_EQ(ui.transcript.size(), 3u);
+  EXPECT_EQ(shown(Side::Enemy), "Evil Taunt !! / The enemy pilot taunts you.")
+      << "a second message replaces the first at once";
+  EXPECT_EQ(shown(Side::Player), "Firing ECM !! / Your ECM is able to mislead the enemy missile.");
   ui.MessageTimeUp(Side::Enemy);
-  EXPECT_EQ(shown(Side::Enemy), "Evil Taunt !!");
-  EXPECT_EQ(shown(Side::Player), "Firing ECM !!") << "the other side's box keeps its own time";
-  ui.MessageTimeUp(Side::Player);
-  EXPECT_EQ(shown(Side::Player), "(hidden)");
-  ui.MessageTimeUp(Side::Enemy);
-  EXPECT_EQ(shown(Side::Enemy), "Recharge !!");
-  EXPECT_EQ(ui.Box(Side::Enemy).Waiting(), 0u);
-  ui.MessageTimeUp(Side::Enemy);
-  EXPECT_EQ(shown(Side::Enemy), "(hidden)");
+  EXPECT_EQ(shown(Side::Enemy), "(hidden)") << "nothing waits behind the message shown";
+  EXPECT_EQ(shown(Side::Player), "Firing ECM !! / Your ECM is able to mislead the enemy missile.")
+      << "the other side's box keeps its own time";
   ui.MessageTimeUp(Side::Enemy);  // a timer running out over an empty box changes nothing
   EXPECT_EQ(shown(Side::Enemy), "(hidden)");
+  ui.ShowMessage(Side::Enemy, "Recharge !!", "Your action points are fully recharged.");
+  EXPECT_EQ(shown(Side::Enemy), "Recharge !! / Your action points are fully recharged.");
 
-  ui.ShowMessage(Side::Enemy, "Firing missile !!", "Enemy fires a missile at your ship.");
   ui.ShowMessage(Side::Player, "Firing guns !!", "You fire your guns.");
-  ui.ShowMessage(Side::Player, "Firing guns !!", "You fire your guns again.");
   ui.ResetScreen();
   EXPECT_EQ(shown(Side::Enemy), "(hidden)");
   EXPECT_EQ(shown(Side::Player), "(hidden)");
-  EXPECT_EQ(ui.Box(Side::Player).Waiting(), 0u);
   EXPECT_EQ(ui.enemyTurnTimerStarts, 0) << "messages never start the enemy's turn timer";
 }
 

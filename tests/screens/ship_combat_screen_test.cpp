@@ -1,6 +1,6 @@
 // The ship combat screen driven with the mouse under a fixed seed: a set-up fight on screen, the
 // end-turn control with its question, the enemy's turn paced by its own timer, the message boxes
-// showing their messages in turn, the picture animations, the compatibility mode's read-out, the
+// showing each message with its action, the picture animations, the compatibility mode's read-out, the
 // quit question of the window's close command, and whole fights to a win (experience and loot)
 // and to a loss.
 #include "screens/combat/ship_combat_screen.h"
@@ -324,39 +324,36 @@ TEST_F(ShipCombatScreenTest, EndingTheTurnAsksWhilePointsAreLeftAndTheEnemyActsO
   EXPECT_EQ(state::EnemyShip[ship::kAwaitingTurnTimer], 0) << "nothing waits behind a closed screen";
 }
 
-TEST_F(ShipCombatScreenTest, FiringShowsTheGunPictureAndEachMessageShowsForItsOwnInterval) {
+TEST_F(ShipCombatScreenTest, FiringShowsTheGunPictureAndEachMessageAtOnceForAWholeInterval) {
   SetUpFight(state::kClassPatton, state::kClassStarwolf, 7);
   const auto& p = combat::Pictures;
   const int interval = state::TimerPlayerMessageInterval;
   const int picture = state::PlayerFireGunImageTimerInterval;
-  std::string firing;
   WhenIdle({[&] {
     const std::int32_t ap = ActionPoints();
     ClickOn(Part<Image>("AbilityButton1"));
     EXPECT_LT(ActionPoints(), ap) << "the guns cost action points";
     EXPECT_EQ(Picture(screen(), "PlayerShipPicture"), p.playerFiring);
     EXPECT_TRUE(MessageShown("Player"));
-    firing = Part<Label>("PlayerMessageTopic").Caption();
+    EXPECT_EQ(Part<Label>("PlayerMessageTopic").Caption(), "Firing guns !!");
     Wait(picture);
   }, [&] {
     EXPECT_EQ(Picture(screen(), "PlayerShipPicture"), p.playerNormal);
     EXPECT_EQ(Picture(screen(), "EnemyShipPicture"), p.enemyNormal);
-    // A second message within the first one's interval waits its turn behind it.
+    // A second message within the first one's interval takes its place at once.
     screen().ShowMessage(combat::Side::Player, "Second", "A second message.");
-    EXPECT_EQ(Part<Label>("PlayerMessageTopic").Caption(), firing);
-    EXPECT_EQ(screen().Messages(combat::Side::Player).Waiting(), 1u);
-    screen().Animate(combat::Side::Enemy, combat::Animation::ShieldHit);
-    EXPECT_EQ(Picture(screen(), "EnemyShipPicture"), p.enemyShield);
-    Wait(interval - picture - 1);
-  }, [&] {
-    EXPECT_EQ(Part<Label>("PlayerMessageTopic").Caption(), firing) << "the first keeps its time";
-    EXPECT_EQ(Picture(screen(), "EnemyShipPicture"), p.enemyNormal);
-    Wait(1);
-  }, [&] {
-    EXPECT_TRUE(MessageShown("Player"));
     EXPECT_EQ(Part<Label>("PlayerMessageTopic").Caption(), "Second");
     EXPECT_EQ(Part<Label>("PlayerMessageText").Caption(), "A second message.");
-    Wait(interval - 1);
+    EXPECT_EQ(*screen().Messages(combat::Side::Player).Shown(),
+              (combat::MessageBox::Message{"Second", "A second message."}));
+    screen().Animate(combat::Side::Enemy, combat::Animation::ShieldHit);
+    EXPECT_EQ(Picture(screen(), "EnemyShipPicture"), p.enemyShield);
+    Wait(interval - picture);
+  }, [&] {
+    EXPECT_EQ(Picture(screen(), "EnemyShipPicture"), p.enemyNormal);
+    EXPECT_TRUE(MessageShown("Player")) << "the first message's time is no part of the second's";
+    EXPECT_EQ(Part<Label>("PlayerMessageTopic").Caption(), "Second");
+    Wait(picture - 1);
   }, [&] {
     EXPECT_EQ(Part<Label>("PlayerMessageTopic").Caption(), "Second") << "a whole interval of its own";
     Wait(1);
@@ -370,14 +367,13 @@ TEST_F(ShipCombatScreenTest, FiringShowsTheGunPictureAndEachMessageShowsForItsOw
   screens::RunShipCombatOnScreen();
 }
 
-// The enemy acts one interval after its last action, whatever its message box shows: a message of
-// its side shown before its turn, or another shown while it waits, moves its next step neither way,
-// and each of its messages still shows for a whole interval.
-TEST_F(ShipCombatScreenTest, TheEnemysTurnKeepsItsOwnPaceWhateverItsMessageBoxShows) {
+// The enemy acts one interval after its last action, whatever its message box shows, and each of
+// its actions' messages shows with it: a message of its side shown before its turn gives way to its
+// first action's at once, and another shown while it waits moves its next step neither way.
+TEST_F(ShipCombatScreenTest, TheEnemysTurnKeepsItsOwnPaceAndEachActionShowsItsMessage) {
   SetUpFight(state::kClassPatton, state::kClassStarwolf, 7);
   const int interval = state::TimerEnemyMessageInterval;
   std::int32_t enemyPoints = 0;
-  std::string first;
   WhenIdle({[&] {
     // An enemy-side message in the player's turn, half an interval before the turn ends.
     screen().ShowMessage(combat::Side::Enemy, "Reflection shield !!", "Reflected.");
@@ -388,27 +384,53 @@ TEST_F(ShipCombatScreenTest, TheEnemysTurnKeepsItsOwnPaceWhateverItsMessageBoxSh
   }, [&] {
     ASSERT_TRUE(EnemyWaits());
     enemyPoints = state::EnemyShip[ship::kActionPoints];
-    EXPECT_EQ(Part<Label>("EnemyMessageTopic").Caption(), "Reflection shield !!");
-    EXPECT_GE(screen().Messages(combat::Side::Enemy).Waiting(), 1u) << "the enemy's action waits";
+    EXPECT_NE(Part<Label>("EnemyMessageTopic").Caption(), "Reflection shield !!")
+        << "the enemy's first action shows its message at once";
+    EXPECT_TRUE(MessageShown("Enemy"));
     Wait(interval / 2);
   }, [&] {
     EXPECT_TRUE(EnemyWaits()) << "the earlier message's time is no part of the enemy's";
     EXPECT_EQ(state::EnemyShip[ship::kActionPoints], enemyPoints);
-    // Its first action's message shows now, for a whole interval.
-    first = Part<Label>("EnemyMessageTopic").Caption();
-    EXPECT_NE(first, "Reflection shield !!");
     // Another message of its side while it waits.
     screen().ShowMessage(combat::Side::Enemy, "Evasion manouvers !!", "Evasive.");
     Wait(interval / 2 - 1);
   }, [&] {
     EXPECT_TRUE(EnemyWaits()) << "the next step waits for the whole interval";
+    EXPECT_EQ(Part<Label>("EnemyMessageTopic").Caption(), "Evasion manouvers !!");
     Wait(1);
   }, [&] {
-    EXPECT_TRUE(state::EnemyShip[ship::kActionPoints] != enemyPoints ||
-                ActionPoints() != combat::kTurnEnded)
+    ASSERT_NE(state::EnemyShip[ship::kActionPoints], enemyPoints)
         << "one interval after its action the enemy takes its next step";
-    EXPECT_EQ(Part<Label>("EnemyMessageTopic").Caption(), first)
-        << "its message keeps the rest of its interval";
+    EXPECT_NE(Part<Label>("EnemyMessageTopic").Caption(), "Evasion manouvers !!")
+        << "its next action's message shows with it";
+    screen().Close();
+  }, [&] {
+    ClickOn(YesNo().Get<Label>("YesLabel"));
+  }});
+  screens::RunShipCombatOnScreen();
+}
+
+// The enemy's next action comes one interval after its last, the moment that action's message
+// runs out: the new message shows with it for a whole interval, not taken away by the old one's
+// timer running out at the same moment.
+TEST_F(ShipCombatScreenTest, TheEnemysNextMessageOutlastsTheOneItReplacesAsItsTimeRunsOut) {
+  SetUpFight(state::kClassPatton, state::kClassStarwolf, 7);
+  const int interval = state::TimerEnemyMessageInterval;
+  std::int32_t enemyPoints = 0;
+  WhenIdle({[&] {
+    state::PlayerShip[ship::kActionPoints] = 3;  // few points left: no question
+    ClickOn(Part<Label>("EndTurnLabel"));
+  }, [&] {
+    ASSERT_TRUE(EnemyWaits());
+    ASSERT_TRUE(MessageShown("Enemy"));
+    enemyPoints = state::EnemyShip[ship::kActionPoints];
+    Wait(interval);
+  }, [&] {
+    ASSERT_NE(state::EnemyShip[ship::kActionPoints], enemyPoints) << "the enemy's second action";
+    EXPECT_TRUE(MessageShown("Enemy")) << "its message shows with it";
+    Wait(interval - 1);
+  }, [&] {
+    EXPECT_TRUE(MessageShown("Enemy")) << "for a whole interval";
     screen().Close();
   }, [&] {
     ClickOn(YesNo().Get<Label>("YesLabel"));

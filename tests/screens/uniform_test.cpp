@@ -10,6 +10,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -229,6 +231,51 @@ TEST(UniformPictures, EveryInsigniaLandsOnTheJacketsCloth) {
           for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}, {(x0 + x1) / 2, (y0 + y1) / 2}})
             EXPECT_TRUE(onCloth(base.get(), x, y)) << p->picture << " at (" << p->left << ", " << p->top
                                                    << ") has its point (" << x << ", " << y << ") off the cloth";
+        }
+      }
+}
+
+// The shoulder boards, the collar patch and the pilot's wings show the jacket round themselves: each
+// corner of the picture, where the insignia leaves the cloth bare, is the colour of the jacket at the
+// same place on the screen, so no box of another shade or light shows round an insignia.
+TEST(UniformPictures, InsigniaShowTheJacketUnderThemRoundTheirEdges) {
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+  auto read = [](const std::string& name) {
+    return Surface(platform::ReadPictureFile(std::string(FARHAVEN_ASSET_DIR) + "/" + name), &SDL_FreeSurface);
+  };
+  // The mean colour of the 2 x 2 pixels at (x, y), as red, green and blue.
+  auto block = [](SDL_Surface* s, int x, int y) {
+    std::array<int, 3> sum{};
+    for (int dy = 0; dy < 2; ++dy)
+      for (int dx = 0; dx < 2; ++dx) {
+        const auto pixel = static_cast<const std::uint32_t*>(s->pixels)[(y + dy) * (s->pitch / 4) + x + dx];
+        for (int c = 0; c < 3; ++c) sum[c] += int(pixel >> (16 - 8 * c) & 0xff);
+      }
+    for (int& c : sum) c /= 4;
+    return sum;
+  };
+  constexpr int kLevels = 8;  // what two JPEGs of the same cloth may differ by
+  for (const Faction faction : state::kPowers)
+    for (const std::int32_t variant : {0, kUniformFemale})
+      for (int rank = 1; rank <= 8; ++rank) {
+        const UniformView v = BuildUniformView({faction, variant, 3, 0, 0, 0, 0, Rank{rank}});
+        SCOPED_TRACE(v.base);
+        const Surface base = read(v.base);
+        ASSERT_TRUE(base) << v.base;
+        std::vector<const UniformPiece*> pieces{&v.shoulder, &v.collar};
+        for (const UniformPiece& p : v.wings) pieces.push_back(&p);
+        for (const UniformPiece* p : pieces) {
+          if (!p->visible) continue;
+          const Surface piece = read(p->picture);
+          ASSERT_TRUE(piece) << p->picture;
+          for (auto [x, y] : {std::pair{0, 0}, {piece->w - 2, 0}, {0, piece->h - 2}, {piece->w - 2, piece->h - 2}}) {
+            const auto own = block(piece.get(), x, y), under = block(base.get(), p->left + x, p->top + y);
+            for (int c = 0; c < 3; ++c)
+              EXPECT_LE(std::abs(own[c] - under[c]), kLevels)
+                  << p->picture << " at (" << p->left << ", " << p->top << "): its corner (" << x << ", " << y << ") is "
+                  << own[0] << "," << own[1] << "," << own[2] << " on a jacket of " << under[0] << "," << under[1] << ","
+                  << under[2];
+          }
         }
       }
 }

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string>
 #include <thread>
@@ -478,6 +479,35 @@ TEST_F(ShippedAssets, NoTwoPicturesOfAFamilyThatMeanDifferentThingsLookAlike) {
                                          << int(share * 1000) / 10.0 << "% of the picture differs visibly)";
       }
   EXPECT_GT(compared, 1000);
+}
+
+// The travel map is pure black, and the small worlds and the finds lie on it as square pictures: where
+// such a picture meets the map (its outermost ring of pixels) it is black too, so no faint square shows
+// round it on a bright screen. JPEG leaves a trace of what is drawn near the edge, so the ring's middle
+// value is black and its mean within a few levels of it.
+TEST_F(ShippedAssets, SmallWorldsAndFindsMeetTheMapsBlackWithoutASquare) {
+  int checked = 0;
+  for (const Asset& a : catalogue().assets) {
+    if (!a.IsPicture()) continue;
+    const std::string shape = PictureStyle(a, catalogue()).shape;
+    if (!(shape == "find" || (shape == "planet" && a.height < 100))) continue;
+    const Pixels p = DecodeJpegPixels(ReadAll(folder() / a.file));
+    ASSERT_EQ(p.width, a.width) << a.file;
+    auto brightest = [&](int x, int y) {
+      const std::uint8_t* c = &p.rgb[(std::size_t(y) * p.width + x) * 3];
+      return int(std::max({c[0], c[1], c[2]}));
+    };
+    std::vector<int> ring;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x)
+        if (x == 0 || y == 0 || x == p.width - 1 || y == p.height - 1) ring.push_back(brightest(x, y));
+    const double mean = std::accumulate(ring.begin(), ring.end(), 0.0) / double(ring.size());
+    std::nth_element(ring.begin(), ring.begin() + ring.size() / 2, ring.end());
+    EXPECT_LE(ring[ring.size() / 2], 1) << a.file << ": its edge is " << ring[ring.size() / 2] << " levels above black";
+    EXPECT_LE(mean, 4.0) << a.file << ": its edge is on average " << mean << " levels above black";
+    ++checked;
+  }
+  EXPECT_GT(checked, 40);
 }
 
 // Every picture family is on a contact sheet.

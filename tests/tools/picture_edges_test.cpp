@@ -34,9 +34,6 @@ constexpr int kSeeThrough = 48;
 // so that a picture mended on another branch does not turn it red).
 const std::map<std::string, std::string, std::less<>> kKnownFaults = {
     {"Uni-*",          "the uniforms' base jackets, which are being redrawn with shoulders and sleeves"},
-    {"PirateBase.jpg", "the travel map's pirate base: its docking spars reach the picture's sides"},
-    {"Saturn.jpg",     "the travel map's ringed world: its rings reach the picture's sides"},
-    {"ghostship.jpg",  "the travel map's derelict: its green haze reaches the picture's edge"},
 };
 
 std::string_view KnownFault(std::string_view file) {

@@ -397,18 +397,33 @@ void Takedown(const Pen& p) {  // a dish antenna on a mast, locking brackets bef
   cairo_fill(cr);
 }
 
-void Crate(const Pen& p) {  // a cargo crate with straps
+// A ship's fitted module for what has no picture of its own (the cargo bay's first fittings, the later
+// targeting computers, the trade programs): a slim case on its connector, a hatch with its grip and
+// latches, and a small status panel with a readout and lights. Neither a crate nor a computer alone.
+void Module(const Pen& p) {
   cairo_t* cr = p.cr;
-  Block(cr, -0.7, -0.55, 1.4, 1.1, Rgb{150, 130, 95});
-  Source(cr, Rgb{60, 50, 36});
-  cairo_set_line_width(cr, 0.06);
-  cairo_rectangle(cr, -0.6, -0.45, 1.2, 0.9);
-  cairo_move_to(cr, -0.6, -0.45), cairo_line_to(cr, 0.6, 0.45);
-  cairo_move_to(cr, 0.6, -0.45), cairo_line_to(cr, -0.6, 0.45);
-  cairo_stroke(cr);
-  Source(cr, p.accent);
-  cairo_rectangle(cr, -0.08, -0.55, 0.16, 1.1);
+  for (double x = -0.5; x <= 0.5; x += 0.2) Block(cr, x - 0.05, 0.42, 0.1, 0.2, kDarkMetal);  // the connector's pins
+  Block(cr, -0.75, -0.5, 1.5, 0.95);
+  Block(cr, -0.62, -0.38, 0.72, 0.7, Scale(kMetal, 0.8));  // the hatch
+  Block(cr, -0.45, -0.08, 0.38, 0.1, kDarkMetal);            // its grip
+  for (double y : {-0.3, 0.2}) Block(cr, -0.6, y, 0.08, 0.08, p.accent);  // its latches
+  RoundedRect(cr, 0.2, -0.38, 0.42, 0.22, 0.04);  // the readout
+  LinearSource(cr, 0, -0.38, 0, -0.16, {{0, Rgb{18, 34, 40}}, {1, Rgb{6, 12, 16}}});
   cairo_fill(cr);
+  Source(cr, p.accent, 0.9);
+  cairo_set_line_width(cr, 0.035);
+  cairo_move_to(cr, 0.24, -0.24);
+  for (double x : {0.3, 0.36, 0.42, 0.48, 0.54, 0.58}) cairo_line_to(cr, x, -0.24 - 0.05 * (1 + std::sin(x * 23)));
+  cairo_stroke(cr);
+  for (int i = 0; i < 3; ++i) {  // status lights
+    const double x = 0.27 + i * 0.14, y = 0.0;
+    const Rgb lamp = i == 0 ? p.accent : Rgb{60, 200, 110};
+    cairo_arc(cr, x, y, 0.045, 0, 2 * kPi);
+    Source(cr, lamp);
+    cairo_fill(cr);
+    Glow(cr, x, y, 0.09, lamp, 0.6);
+  }
+  for (double y : {0.16, 0.24}) light::PanelLine(cr, 0.2, y, 0.62, y, 0.03);  // cooling slots
 }
 
 void Defender(const Pen& p) {  // a squat dome emitter with one mast and one wave
@@ -529,7 +544,7 @@ constexpr Item kItems[] = {
     {"Traveller", Traveller}, {"Hellfire", Hellfire},           {"TachyonBooster", TachyonBooster},
     {"Quicklock", Quicklock}, {"Takedown", Takedown},           {"Defender", Defender},
     {"Supersafe", Supersafe}, {"ShieldUnit", ShieldUnit},       {"Cloaking", Cloaking},
-    {"Hospital", Hospital},   {"Raiding", Raiding},             {"Misc", Crate},
+    {"Hospital", Hospital},   {"Raiding", Raiding},             {"Misc", Module},
 };
 
 const Item* FindItem(std::string_view name) {

@@ -194,13 +194,24 @@ void Weave(cairo_t* cr, double spacing, double alpha) {
   cairo_clip(cr);
   cairo_set_line_width(cr, std::max(0.5, spacing * 0.35));
   const double span = (x1 - x0) + (y1 - y0);
+  // Only the threads that cross what can be drawn: a picture showing a small part of a large cloth
+  // (an insignia over the jacket) does not lay all of its threads.
+  double c0, d0, c1, d1;
+  cairo_clip_extents(cr, &c0, &d0, &c1, &d1);
+  const double reach = spacing;  // a thread's width either side
+  auto shows = [&](double d) {
+    const double left = x0 + d + (std::max(d0, y0) - y0), right = x0 + d + (std::min(d1, y1) - y0);
+    return right >= c0 - reach && left <= c1 + reach;
+  };
   for (double d = -span; d < span; d += spacing) {
+    if (!shows(d)) continue;
     cairo_move_to(cr, x0 + d, y0);
     cairo_line_to(cr, x0 + d + (y1 - y0), y1);
   }
   Source(cr, kBlack, alpha);
   cairo_stroke(cr);
   for (double d = -span + spacing / 2; d < span; d += spacing) {
+    if (!shows(d)) continue;
     cairo_move_to(cr, x0 + d, y0);
     cairo_line_to(cr, x0 + d + (y1 - y0), y1);
   }

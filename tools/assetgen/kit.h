@@ -96,6 +96,13 @@ void PaintMissile(Context& k);
 void PaintBeam(Context& k);
 void PaintPortrait(Context& k);
 void PaintUniform(Context& k);
+// The uniform jacket of the personal status screen in its 300 x 300 frame, in the faction's colour:
+// the men's or the women's cut, or the admiral's dress jacket. The insignia the screen lays on it draw
+// it behind themselves, so that each shows the cloth it lies on.
+void DrawJacket(cairo_t* cr, Rgb colour, bool fem, bool com);
+// The shoulder seam the shoulder boards lie along, in the jacket's frame: y = kShoulderSeamY +
+// kShoulderSeamSlope * x.
+constexpr double kShoulderSeamY = 55.5, kShoulderSeamSlope = 0.12;
 void PaintPointer(Context& k);
 void PaintIcon(Context& k);
 void PaintShipSymbol(Context& k);

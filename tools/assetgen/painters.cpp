@@ -487,48 +487,110 @@ void GoldFill(cairo_t* cr, double y0, double y1) {
   cairo_fill(cr);
 }
 
-// The cloth of the faction's uniform that an insignia is pinned to, round the insignia's own shape,
-// so that on the jacket it shows no box of another colour.
+// The cloth of the faction's uniform that a medal is pinned to, round the medal's own shape, so that
+// on the jacket it shows no box of another colour.
 Rgb ClothOf(const Context& k) { return Scale(k.main(), 0.6); }
 
+// Where the personal status screen lays an insignia on the faction's jacket: the picture's top left
+// corner in the jacket's 300 x 300 frame, and whether it lies on the admiral's dress jacket.
+struct JacketSpot {
+  double left, top;
+  bool dress = false;
+};
+
+// The faction's word in the picture's name ("Uni-Coal-Capt-collar.jpg", "Synd-Pilotwings.jpg").
+std::string_view FactionWord(std::string_view file) {
+  if (file.starts_with("Uni-")) file.remove_prefix(4);
+  return file.substr(0, file.find('-'));
+}
+
+// By the rank's number among the insignia (1 ensign .. 6 captain, 7 the admirals' insignia, which
+// only the rank beyond admiral wears, on the dress jacket).
+JacketSpot ShoulderSpot(std::string_view faction, int n) {
+  if (n >= 7) return {170, 70, true};
+  if (faction == "Outerrim") return {91, 54};
+  if (faction == "Coal") return {99, 62};
+  if (faction == "Synd") return {98, 60};
+  return {85, 55};
+}
+
+JacketSpot CollarSpot(std::string_view faction, int n) {
+  if (n >= 7) return {7, 60, true};
+  if (faction == "Outerrim") return {10, 60};
+  if (faction == "Coal") return {6, 54};
+  if (faction == "Synd") return {14, 42};
+  return n <= 2 ? JacketSpot{7, 44} : n == 3 ? JacketSpot{7, 40} : n <= 5 ? JacketSpot{12, 47} : JacketSpot{6, 44};
+}
+
+// The wings are one picture laid at several places along one row of the chest; the jacket's weave
+// repeats across them, so the middle place stands for all.
+constexpr JacketSpot kWingsSpot{112, 152};
+
+// Paints the men's cut of the faction's jacket as it lies under the picture at `spot`. The women's
+// cut differs only in seams that run clear of the insignia.
+void JacketBehind(Context& k, JacketSpot spot) {
+  cairo_t* cr = k.cr();
+  cairo_save(cr);
+  cairo_translate(cr, -spot.left, -spot.top);
+  DrawJacket(cr, k.main(), false, spot.dress);
+  cairo_restore(cr);
+}
+
+// A shoulder board lying along the shoulder seam, its inner end rounded, with its shadow on the cloth.
 void PaintShoulder(Context& k) {
   cairo_t* cr = k.cr();
   double w = k.w(), h = k.h();
-  k.c.Transform([&](Rgb) { return ClothOf(k); });
-  RoundedRect(cr, 1, 2, w - 1, h - 2, h / 2);  // its shadow on the cloth
-  Source(cr, kBlack, 0.35);
+  const int n = std::clamp(k.s.Int("n", 1), 1, 8);
+  JacketBehind(k, ShoulderSpot(FactionWord(k.a.file), n));
+  const double length = w - 9, thick = h * 0.52;
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, h / 2);
+  cairo_rotate(cr, std::atan(kShoulderSeamSlope));
+  cairo_translate(cr, -length / 2, -thick / 2);
+  RoundedRect(cr, 1.5, 2.5, length, thick, thick / 2);  // its shadow on the cloth
+  Source(cr, kBlack, 0.4);
   cairo_fill(cr);
-  MetalPanel(k, 0, 0, w - 1, h - 1, Scale(k.main(), 0.6), 1.0, h / 2);
-  RoundedRect(cr, 0, 0, w - 1, h - 1, h / 2);
-  light::Highlight(cr, 0.2, 0.2, h, 0.3);
+  RoundedRect(cr, 0, 0, length, thick, thick / 2);
+  light::Fill(cr, Scale(k.main(), 0.5), 1.2);
+  light::Highlight(cr, 0.2, 0.2, thick, 0.3);
   cairo_new_path(cr);
-  RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, h / 2 - 1);
+  RoundedRect(cr, 1.2, 1.2, length - 2.4, thick - 2.4, thick / 2 - 1);
   Source(cr, kGold);
-  cairo_set_line_width(cr, 1.5);
+  cairo_set_line_width(cr, 1.4);
   cairo_stroke(cr);
-  int n = std::clamp(k.s.Int("n", 1), 1, 8);
+  cairo_arc(cr, thick * 0.55, thick / 2, thick * 0.18, 0, 2 * kPi);  // the button at its inner end
+  GoldFill(cr, thick * 0.3, thick * 0.7);
   if (n >= 7) {  // the admiral: a star
-    PolygonPath(cr, StarPoints(w / 2, h / 2, h * 0.4, h * 0.17, 5));
-    GoldFill(cr, h * 0.1, h * 0.9);
-    return;
+    PolygonPath(cr, StarPoints(length * 0.58, thick / 2, thick * 0.42, thick * 0.18, 5));
+    GoldFill(cr, 0, thick);
+  } else {
+    const double step = (length - thick * 1.6) / (n + 1);
+    for (int i = 1; i <= n; ++i) {
+      RoundedRect(cr, thick * 1.2 + i * step - 3, 2.5, 6, thick - 5, 1);
+      GoldFill(cr, 2.5, thick - 2.5);
+    }
   }
-  double step = (w - 24) / (n + 1);
-  for (int i = 1; i <= n; ++i) {
-    RoundedRect(cr, 12 + i * step - 2.5, 6, 5, h - 12, 1);
-    GoldFill(cr, 6, h - 6);
-  }
+  cairo_restore(cr);
 }
 
+// A rank patch sewn on the collar tab, the tab's cloth round it.
 void PaintCollar(Context& k) {
   cairo_t* cr = k.cr();
   double w = k.w(), h = k.h();
-  MetalPanel(k, 0, 0, w, h, Scale(k.main(), 0.6), 1.0, 4);
-  RoundedRect(cr, 0, 0, w, h, 4);  // the patch's sheen, lit from the upper left
-  light::Highlight(cr, 0.2, 0.15, w * 0.6, 0.18);
+  int n = std::clamp(k.s.Int("n", 1), 1, 9);
+  JacketBehind(k, CollarSpot(FactionWord(k.a.file), n));
+  RoundedRect(cr, 3, 3.5, w - 5, h - 5, 5);  // its shadow on the cloth
+  Source(cr, kBlack, 0.35);
+  cairo_fill(cr);
+  MetalPanel(k, 2, 2, w - 5, h - 5, Scale(k.main(), 0.45), 1.0, 5);
+  RoundedRect(cr, 2, 2, w - 5, h - 5, 5);  // the patch's sheen, lit from the upper left
+  light::Highlight(cr, 0.2, 0.15, w * 0.5, 0.18);
   cairo_new_path(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 2, 2);
+  w -= 5, h -= 5;
   // One to three stars for the lower ranks, on a bar from the fourth, in gold leaves for the admiral:
   // each rank its own pattern at a glance.
-  int n = std::clamp(k.s.Int("n", 1), 1, 9);
   if (n >= 7) {
     for (double side : {-1.0, 1.0}) {
       cairo_save(cr);
@@ -546,25 +608,34 @@ void PaintCollar(Context& k) {
     cairo_rectangle(cr, w * 0.15, h * 0.66, w * 0.7, h * 0.14);
     GoldFill(cr, h * 0.66, h * 0.8);
   }
-  const double y = n >= 7 ? h * 0.25 : bar ? h * 0.38 : h * 0.5, size = std::min(w, h) * 0.17;
+  const double y = n >= 7 ? h * 0.25 : bar ? h * 0.38 : h * 0.5, size = std::min(w, h) * 0.19;
   for (int i = 0; i < stars; ++i) {
     double x = w * (stars == 1 ? 0.5 : 0.2 + 0.6 * i / (stars - 1));
     PolygonPath(cr, StarPoints(x, y, size, size * 0.45, 5));
     GoldFill(cr, y - size, y + size);
   }
+  cairo_restore(cr);
 }
 
 void PaintWings(Context& k) {
   cairo_t* cr = k.cr();
   double w = k.w(), h = k.h(), cx = w / 2, cy = h / 2;
-  k.c.Transform([&](Rgb) { return ClothOf(k); });
-  for (double side : {-1.0, 1.0}) {
+  JacketBehind(k, kWingsSpot);
+  auto wing = [&](double side, double dx, double dy) {
     cairo_new_path(cr);
-    cairo_move_to(cr, cx, cy - h * 0.2);
-    cairo_curve_to(cr, cx + side * w * 0.2, cy - h * 0.45, cx + side * w * 0.4, cy - h * 0.45, cx + side * w * 0.48, cy - h * 0.3);
-    cairo_curve_to(cr, cx + side * w * 0.35, cy, cx + side * w * 0.2, cy + h * 0.3, cx, cy + h * 0.3);
+    cairo_move_to(cr, cx + dx, cy - h * 0.2 + dy);
+    cairo_curve_to(cr, cx + side * w * 0.2 + dx, cy - h * 0.45 + dy, cx + side * w * 0.4 + dx, cy - h * 0.45 + dy,
+                   cx + side * w * 0.48 + dx, cy - h * 0.3 + dy);
+    cairo_curve_to(cr, cx + side * w * 0.35 + dx, cy + dy, cx + side * w * 0.2 + dx, cy + h * 0.3 + dy, cx + dx, cy + h * 0.3 + dy);
     cairo_close_path(cr);
-    GoldFill(cr, 0, h);
+  };
+  for (double side : {-1.0, 1.0}) {
+    wing(side, 0.8, 1.2);  // its shadow on the cloth
+    Source(cr, kBlack, 0.35);
+    cairo_fill(cr);
+    wing(side, 0, 0);
+    LinearSource(cr, 0, 0, 0, h, {{0, Rgb{255, 240, 170}}, {0.5, kGold}, {1, Rgb{150, 105, 25}}});
+    cairo_fill_preserve(cr);
     light::Rim(cr, kGold, 0.8);
     cairo_new_path(cr);
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "tools/assetgen/kit.h"
 
@@ -28,6 +29,15 @@ struct Face {
   bool glasses;
   int ribbons;    // ribbon bars on the chest, 0..3
   int backdrop;   // 0 bridge lights, 1 window onto space, 2 plain studio
+  // The person's own features, the same at every age.
+  int jaw = 0;            // 0 rounded, 1 square, 2 narrow with a pointed chin
+  int nose = 0;           // 0 straight, 1 broad, 2 long and hooked
+  double tall = 1;        // the head's height against its width
+  double eyeSize = 1;     // the eyes' size
+  double eyeGap = 0.38;   // the eyes' distance from the middle, of the face's half-width
+  double mouth = 0.25;    // the mouth's half-width, of the face's half-width
+  double parting = 0;     // where the hair parts, of the face's half-width from the middle
+  double browWeight = 1;  // the brows' thickness
 };
 
 Face FaceOf(const Context& k) {
@@ -44,6 +54,16 @@ Face FaceOf(const Context& k) {
   constexpr Rgb kEyes[] = {{60, 85, 110}, {70, 110, 60}, {90, 60, 35}, {45, 40, 35}, {80, 120, 150}};
   f.eyes = kEyes[r.Next() % 5];
   f.glasses = Hash(person + "glasses") % 4 == 0;
+  Scatter own(Hash((person.empty() ? k.a.file : person) + "features"));
+  f.jaw = int(own.Next() % 3);
+  f.nose = int(own.Next() % 3);
+  f.tall = own.Range(0.94, 1.1);
+  f.eyeSize = own.Range(0.85, 1.15);
+  f.eyeGap = own.Range(0.34, 0.42);
+  f.mouth = own.Range(0.19, 0.3);
+  f.parting = own.Range(-0.4, 0.4);
+  f.browWeight = own.Range(0.8, 1.5);
+  const bool readsInGlasses = own.Unit() < 0.2;  // reading glasses are one person's habit, not age's
   f.ribbons = int(r.Next() % 4);
   f.backdrop = int(r.Next() % 3);
   // Age shows in the hair (grey at the temples in the mid-thirties, greying at fifty, white at
@@ -59,7 +79,7 @@ Face FaceOf(const Context& k) {
   if (f.age >= 120 && !longHaired) f.hairStyle = 5;
   f.stubble = !longHaired && !f.beard && f.age >= 35 && f.age < 120;
   if (!longHaired && f.age >= 120) f.beard = true;
-  f.readingGlasses = !f.glasses && f.age >= 50;
+  f.readingGlasses = !f.glasses && readsInGlasses && f.age >= 50;
   f.width *= 0.9 + 0.2 * std::clamp((f.age - 20) / 45, 0.0, 1.0);
   f.build = 0.88 + 0.14 * std::clamp((f.age - 20) / 40, 0.0, 1.0);
   // Skin pales with great age.
@@ -391,8 +411,48 @@ void Headgear(cairo_t* cr, Outfit outfit, const Face& f, double cx, double cy, d
 // measures: its middle, its radius, the face's half-widths across and down, and where the eyes sit.
 struct HeadPainter {
   HeadPainter(cairo_t* cr, const Face& f, double cx, double cy, double r)
-      : cr(cr), f(f), cx(cx), cy(cy), r(r), rx(r * 0.78 * f.width), ry(r), ey(cy - ry * 0.05), ex(rx * 0.38),
+      : cr(cr), f(f), cx(cx), cy(cy), r(r), rx(r * 0.78 * f.width), ry(r * f.tall), ey(cy - ry * 0.05), ex(rx * f.eyeGap),
         lw(std::max(0.8, r * 0.05)) {}
+
+  // The face's outline: the crown and temples round, the jaw by the person's shape.
+  void FacePath() const {
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, kPi, 2 * kPi);
+    cairo_restore(cr);
+    const double jaw = f.jaw == 1 ? 0.93 : f.jaw == 2 ? 0.66 : 0.82, corner = f.jaw == 1 ? 0.7 : 0.6,
+                 chin = f.jaw == 1 ? 0.4 : f.jaw == 2 ? 0.12 : 0.3;
+    cairo_curve_to(cr, cx + rx, cy + ry * 0.3, cx + rx * jaw, cy + ry * (corner - 0.12), cx + rx * jaw * 0.92, cy + ry * corner);
+    cairo_curve_to(cr, cx + rx * jaw * 0.78, cy + ry * 0.93, cx + rx * chin, cy + ry, cx, cy + ry);
+    cairo_curve_to(cr, cx - rx * chin, cy + ry, cx - rx * jaw * 0.78, cy + ry * 0.93, cx - rx * jaw * 0.92, cy + ry * corner);
+    cairo_curve_to(cr, cx - rx * jaw, cy + ry * (corner - 0.12), cx - rx, cy + ry * 0.3, cx - rx, cy);
+    cairo_close_path(cr);
+  }
+
+  // How far above the middle the hairline runs, of the face's half-height: it recedes with the years
+  // on the short-haired.
+  double Hairline() const {
+    const double base = f.hairStyle == 4 ? 0.6 : f.longHaired ? 0.46 : 0.52;
+    return base + (f.longHaired ? 0.06 : 0.3) * std::clamp((f.age - 30) / 40, 0.0, 1.0);
+  }
+
+  // The hair on top: over the whole crown, from just below the temples round the top of the skull,
+  // down to the hairline across the forehead, which rises to the parting.
+  void CapPath() const {
+    const double line = Hairline(), part = cx + f.parting * rx;
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy - ry * 0.02);
+    cairo_scale(cr, rx * 1.07, ry * 1.08);
+    cairo_arc(cr, 0, 0, 1, kPi - 0.12, 2 * kPi + 0.12);
+    cairo_restore(cr);
+    cairo_line_to(cr, cx + rx * 0.93, cy - ry * 0.12);
+    cairo_curve_to(cr, cx + rx * 0.88, cy - ry * (line + 0.08), part + rx * 0.35, cy - ry * (line + 0.02), part, cy - ry * (line + 0.06));
+    cairo_curve_to(cr, part - rx * 0.35, cy - ry * (line + 0.02), cx - rx * 0.88, cy - ry * (line + 0.08), cx - rx * 0.93, cy - ry * 0.12);
+    cairo_close_path(cr);
+  }
 
   void Paint() const {
     HairBehind();
@@ -400,7 +460,6 @@ struct HeadPainter {
     Skin();
     Beard();
     HairOnTop();
-    GreyTemples();
     Eyes();
     NoseAndMouth();
     AgeLines();
@@ -408,18 +467,36 @@ struct HeadPainter {
     VeryOld();
   }
 
-  // The hair behind the head.
+  // The hair behind the head: long hair worn loose when young, cut to the shoulder in the thirties
+  // and pinned up in a knot at the nape from fifty.
   void HairBehind() const {
-    if (f.hairStyle == 2) {
+    if (f.hairStyle != 2) return;
+    if (f.age < 30) {
       RoundedRect(cr, cx - rx * 1.2, cy - ry * 0.8, rx * 2.4, ry * 2.1, rx * 0.9);
-      LinearSource(cr, 0, cy - ry, 0, cy + ry * 1.3, {{0, Scale(f.hair, 1.1)}, {1, Scale(f.hair, 0.55)}});
-      cairo_fill(cr);
+    } else if (f.age < 50) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, cx - rx * 1.16, cy - ry * 0.3);
+      cairo_curve_to(cr, cx - rx * 1.25, cy + ry * 0.5, cx - rx * 1.3, cy + ry * 0.8, cx - rx * 1.05, cy + ry * 0.95);
+      cairo_line_to(cr, cx + rx * 1.05, cy + ry * 0.95);
+      cairo_curve_to(cr, cx + rx * 1.3, cy + ry * 0.8, cx + rx * 1.25, cy + ry * 0.5, cx + rx * 1.16, cy - ry * 0.3);
+      cairo_close_path(cr);
+    } else {
+      Ellipse(cr, cx + rx * 0.78, cy + ry * 0.28, rx * 0.34, ry * 0.3);  // the knot, showing past the cheek
     }
-    if (f.hairStyle == 3) {
-      Ellipse(cr, cx, cy - ry * 1.05, rx * 0.45, ry * 0.35);
-      Source(cr, f.hair);
-      cairo_fill(cr);
+    LinearSource(cr, 0, cy - ry, 0, cy + ry * 1.3, {{0, Scale(f.hair, 1.1)}, {1, Scale(f.hair, 0.55)}});
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    Source(cr, Scale(f.hair, 0.6), 0.6);
+    cairo_set_line_width(cr, std::max(0.6, r * 0.022));
+    for (int i = -5; i <= 5; ++i) {
+      const double x = cx + i * rx * 0.24;
+      cairo_move_to(cr, x, cy - ry * 0.8);
+      cairo_curve_to(cr, x + rx * 0.1, cy, x - rx * 0.08, cy + ry * 0.6, x + rx * 0.05, cy + ry * 1.4);
     }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
   }
 
   // The neck and the ears.
@@ -446,8 +523,7 @@ struct HeadPainter {
 
   // The face, lit from the upper left.
   void Skin() const {
-    cairo_new_path(cr);
-    Ellipse(cr, cx, cy, rx, ry);
+    FacePath();
     RadialSource(cr, cx, cy, r * 0.1, r * 1.1, {{0, Mix(f.skin, kWhite, 0.18)}, {0.7, f.skin}, {1, Scale(f.skin, 0.7)}},
                  cx - rx * 0.35, cy - ry * 0.35);
     cairo_fill_preserve(cr);
@@ -455,7 +531,7 @@ struct HeadPainter {
     cairo_new_path(cr);
     // The shadow side of the face, the cheekbones and the light on the brow.
     cairo_save(cr);
-    Ellipse(cr, cx, cy, rx, ry);
+    FacePath();
     cairo_clip(cr);
     RadialSource(cr, cx + rx * 0.9, cy + ry * 0.2, 0, rx * 1.1, {{0, Scale(f.skin, 0.55), 0.55}, {1, Scale(f.skin, 0.55), 0}});
     cairo_paint(cr);
@@ -512,6 +588,9 @@ struct HeadPainter {
       cairo_fill(cr);
     }
     if (f.stubble) {  // a day's beard: a faint shade on the jaw, grained with dots of hair
+      cairo_save(cr);
+      FacePath();
+      cairo_clip(cr);
       cairo_new_path(cr);
       cairo_arc(cr, cx, cy + ry * 0.05, rx * 0.97, 0.2, kPi - 0.2);
       cairo_arc_negative(cr, cx, cy + ry * 0.3, rx * 0.5, kPi - 0.35, 0.35);
@@ -528,62 +607,79 @@ struct HeadPainter {
       }
       cairo_fill(cr);
       cairo_restore(cr);
-    }
-  }
-
-  // The hair on top.
-  void HairOnTop() const {
-    if (f.hairStyle != 5) {
-      cairo_new_path(cr);
-      double part = f.hairStyle == 1 ? 0.3 : 0.0,
-             fringe = (f.hairStyle == 4 ? 0.72 : 0.5) + (f.longHaired ? 0.08 : 0.4) * std::clamp((f.age - 30) / 40, 0.0, 1.0);
-      cairo_arc(cr, cx, cy - ry * 0.05, rx * 1.04, kPi * 1.02, kPi * 1.98);
-      cairo_curve_to(cr, cx + rx * 0.8, cy - ry * fringe, cx + rx * part, cy - ry * (fringe + 0.25), cx - rx * 0.2,
-                     cy - ry * (fringe + 0.05));
-      cairo_curve_to(cr, cx - rx * 0.6, cy - ry * fringe, cx - rx * 0.9, cy - ry * 0.35, cx - rx * 1.03, cy + ry * 0.05);
-      cairo_close_path(cr);
-      LinearSource(cr, cx - rx, cy - ry, cx + rx, cy, {{0, Mix(f.hair, kWhite, 0.2)}, {1, Scale(f.hair, 0.6)}});
-      cairo_fill_preserve(cr);
-      light::Rim(cr, f.hair, lw * 0.8);
-      // Strands and a sheen.
-      cairo_save(cr);
-      cairo_clip(cr);
-      Source(cr, Scale(f.hair, 0.55), 0.7);
-      cairo_set_line_width(cr, std::max(0.7, r * 0.025));
-      for (int i = 0; i < 9; ++i) {
-        double x = cx - rx + i * rx * 0.25;
-        cairo_move_to(cr, x, cy - ry * 1.1);
-        cairo_curve_to(cr, x + rx * 0.15, cy - ry * 0.8, x + rx * 0.1, cy - ry * 0.5, x - rx * 0.05, cy - ry * 0.2);
-      }
-      cairo_stroke(cr);
-      Ellipse(cr, cx - rx * 0.3, cy - ry * 0.85, rx * 0.4, ry * 0.1);
-      Source(cr, kWhite, 0.18);
-      cairo_fill(cr);
       cairo_restore(cr);
     }
   }
 
-  // Grey temples before the whole head turns.
-  void GreyTemples() const {
-    if (f.age >= 35 && f.age < 70 && f.hairStyle != 5) {
+  // The hair on top, lit from the upper left: strands combed from the parting, grey coming in at the
+  // temples before the whole head turns, and the bun seated on the crown.
+  void HairOnTop() const {
+    if (f.hairStyle == 5) return;
+    CapPath();
+    LinearSource(cr, cx - rx, cy - ry, cx + rx, cy, {{0, Mix(f.hair, kWhite, 0.2)}, {1, Scale(f.hair, 0.6)}});
+    cairo_fill_preserve(cr);
+    light::Rim(cr, f.hair, lw * 0.8);
+    cairo_save(cr);
+    cairo_clip(cr);
+    if (f.age >= 35 && f.age < 70)  // grey at the temples, inside the hair
       for (double side : {-1.0, 1.0}) {
-        Ellipse(cr, cx + side * rx * 0.93, cy - ry * 0.2, rx * 0.12, ry * 0.24);
-        Source(cr, Rgb{212, 210, 206}, std::clamp((f.age - 25) / 30, 0.4, 0.95));
-        cairo_fill(cr);
+        RadialSource(cr, cx + side * rx * 0.95, cy - ry * 0.2, 0, rx * 0.45,
+                     {{0, Rgb{212, 210, 206}, std::clamp((f.age - 25) / 30, 0.4, 0.9)}, {1, Rgb{212, 210, 206}, 0}});
+        cairo_paint(cr);
       }
+    const double part = cx + f.parting * rx, top = cy - ry * 1.08, line = Hairline();
+    const Rgb dark = Scale(f.hair, Luminance(f.hair) > 0.6 ? 0.72 : 0.55), bright = Mix(f.hair, kWhite, 0.35);
+    cairo_set_line_width(cr, std::max(0.6, r * 0.022));
+    for (const auto& [colour, offset, alpha] : {std::tuple{dark, 0.0, 0.7}, std::tuple{bright, 0.06, 0.35}}) {
+      Source(cr, colour, alpha);
+      for (double side : {-1.0, 1.0})
+        for (int j = 1; j <= 7; ++j) {
+          const double t = (j + offset) / 7.5, endX = part + side * (rx * 1.1 + side * (cx - part)) * t;
+          const double endY = cy - ry * 0.12 - ry * (line - 0.1) * (1 - t * t);
+          cairo_move_to(cr, part + side * rx * 0.02, top + ry * 0.1);
+          cairo_curve_to(cr, part + side * rx * 0.5 * t, top + ry * 0.02, endX, top + ry * (0.3 + 0.2 * t), endX, endY);
+        }
+      cairo_stroke(cr);
+    }
+    Source(cr, Scale(f.hair, 0.4), 0.8);  // the parting
+    cairo_set_line_width(cr, std::max(0.6, r * 0.02));
+    cairo_move_to(cr, part, cy - ry * (line + 0.06));
+    cairo_curve_to(cr, part, cy - ry * 0.8, part - f.parting * rx * 0.2, top + ry * 0.2, part - f.parting * rx * 0.3, top);
+    cairo_stroke(cr);
+    Ellipse(cr, cx - rx * 0.35, cy - ry * 0.82, rx * 0.35, ry * 0.09);  // the sheen
+    Source(cr, kWhite, 0.16);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    if (f.hairStyle == 3) {  // the bun, seated on the crown with its shadow under it
+      const double bx = cx + f.parting * rx * 0.2, by = cy - ry * 1.12;
+      Ellipse(cr, bx + rx * 0.03, by + ry * 0.12, rx * 0.4, ry * 0.14);
+      Source(cr, Scale(f.hair, 0.35), 0.7);
+      cairo_fill(cr);
+      Ellipse(cr, bx, by, rx * 0.38, ry * 0.27);
+      RadialSource(cr, bx, by, 0, rx * 0.45, {{0, Mix(f.hair, kWhite, 0.25)}, {1, Scale(f.hair, 0.55)}}, bx - rx * 0.12, by - ry * 0.1);
+      cairo_fill(cr);
+      Source(cr, Scale(f.hair, 0.5), 0.7);
+      cairo_set_line_width(cr, std::max(0.6, r * 0.02));
+      for (int i = 0; i < 3; ++i) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, bx, by + ry * 0.02, rx * (0.12 + 0.09 * i), kPi * 1.1, kPi * 1.9);
+      }
+      cairo_stroke(cr);
     }
   }
 
   // The eyes and the brows.
   void Eyes() const {
     for (double side : {-1.0, 1.0}) {
-      Ellipse(cr, cx + side * ex, ey, rx * 0.17, ry * 0.075);
+      const double e = f.eyeSize;
+      Ellipse(cr, cx + side * ex, ey, rx * 0.17 * e, ry * 0.075 * e);
       Source(cr, Rgb{245, 245, 240});
       cairo_fill(cr);
-      cairo_arc(cr, cx + side * ex + rx * 0.02, ey, ry * 0.065, 0, 2 * kPi);
+      cairo_arc(cr, cx + side * ex + rx * 0.02, ey, ry * 0.065 * e, 0, 2 * kPi);
       Source(cr, f.eyes);
       cairo_fill(cr);
-      cairo_arc(cr, cx + side * ex + rx * 0.02, ey, ry * 0.03, 0, 2 * kPi);
+      cairo_arc(cr, cx + side * ex + rx * 0.02, ey, ry * 0.03 * e, 0, 2 * kPi);
       Source(cr, Rgb{12, 12, 14});
       cairo_fill(cr);
       cairo_arc(cr, cx + side * ex, ey - ry * 0.025, ry * 0.018, 0, 2 * kPi);
@@ -595,29 +691,42 @@ struct HeadPainter {
       cairo_arc(cr, cx + side * ex, ey + ry * 0.05, rx * 0.18, kPi * 1.15, kPi * 1.85);
       cairo_stroke(cr);
       Source(cr, Scale(f.hair, 0.8));
-      cairo_set_line_width(cr, lw * 1.2);
+      cairo_set_line_width(cr, lw * 1.2 * f.browWeight);
       cairo_move_to(cr, cx + side * ex - rx * 0.18, ey - ry * 0.16);
       cairo_line_to(cr, cx + side * ex + rx * 0.18, ey - ry * (0.18 + 0.02 * side));
       cairo_stroke(cr);
     }
   }
 
-  // The nose's shadow, then its line; the mouth.
+  // The nose's shadow, then its line, by the person's nose; the mouth, of the person's width.
   void NoseAndMouth() const {
-    PolygonPath(cr, {{cx + rx * 0.02, ey + ry * 0.08}, {cx + rx * 0.14, ey + ry * 0.32}, {cx + rx * 0.02, ey + ry * 0.34}});
+    const double length = f.nose == 2 ? 0.4 : 0.32, wide = f.nose == 1 ? 0.2 : 0.12;
+    PolygonPath(cr, {{cx + rx * 0.02, ey + ry * 0.08}, {cx + rx * (wide + 0.02), ey + ry * length}, {cx + rx * 0.02, ey + ry * (length + 0.02)}});
     Source(cr, Scale(f.skin, 0.7), 0.6);
     cairo_fill(cr);
     Source(cr, Scale(f.skin, 0.7));
     cairo_set_line_width(cr, lw);
     cairo_move_to(cr, cx, ey + ry * 0.05);
-    cairo_line_to(cr, cx - rx * 0.08, ey + ry * 0.3);
-    cairo_line_to(cr, cx + rx * 0.05, ey + ry * 0.32);
+    if (f.nose == 2) {  // a bridge that bows out, the tip hooked down
+      cairo_curve_to(cr, cx - rx * 0.1, ey + ry * 0.2, cx - rx * 0.12, ey + ry * 0.36, cx - rx * 0.04, ey + ry * 0.41);
+      cairo_line_to(cr, cx + rx * 0.06, ey + ry * 0.38);
+    } else {
+      cairo_line_to(cr, cx - rx * 0.08, ey + ry * (length - 0.02));
+      cairo_line_to(cr, cx + rx * 0.05, ey + ry * length);
+    }
     cairo_stroke(cr);
+    if (f.nose == 1)  // broad nostrils
+      for (double side : {-1.0, 1.0}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx + side * rx * 0.13, ey + ry * 0.3, rx * 0.07, side < 0 ? kPi * 0.4 : kPi * -0.4, side < 0 ? kPi * 1.4 : kPi * 0.6);
+        cairo_stroke(cr);
+      }
     Source(cr, Mix(f.skin, Rgb{150, 60, 60}, 0.5));
     cairo_set_line_width(cr, lw * 1.3);
-    cairo_move_to(cr, cx - rx * 0.25, cy + ry * 0.5);
-    cairo_curve_to(cr, cx - rx * 0.1, cy + ry * (0.55 - 0.02 * (f.age < 40)), cx + rx * 0.1, cy + ry * 0.55,
-                   cx + rx * 0.25, cy + ry * 0.48);
+    const double m = f.mouth;
+    cairo_move_to(cr, cx - rx * m, cy + ry * 0.5);
+    cairo_curve_to(cr, cx - rx * m * 0.4, cy + ry * (0.55 - 0.02 * (f.age < 40)), cx + rx * m * 0.4, cy + ry * 0.55,
+                   cx + rx * m, cy + ry * 0.48);
     cairo_stroke(cr);
   }
 
@@ -625,6 +734,9 @@ struct HeadPainter {
   // furrowed brow, crow's feet and heavier jowls; all deepening with the years.
   void AgeLines() const {
     if (f.age >= 35) {
+      cairo_save(cr);  // the lines and shades lie on the face, whatever its jaw
+      FacePath();
+      cairo_clip(cr);
       double depth = std::clamp((f.age - 25) / 45, 0.3, 1.0);
       Source(cr, Scale(f.skin, 0.55), depth);
       cairo_set_line_width(cr, lw * (0.8 + 0.5 * depth));
@@ -659,6 +771,7 @@ struct HeadPainter {
           cairo_fill(cr);
         }
       }
+      cairo_restore(cr);
     }
   }
 
@@ -692,11 +805,15 @@ struct HeadPainter {
 
   void VeryOld() const {
     if (f.age >= 120) {  // very old: hollow cheeks, a skull plate and a cybernetic eyepiece keep them going
+      cairo_save(cr);
+      FacePath();
+      cairo_clip(cr);
       for (double side : {-1.0, 1.0}) {
         Ellipse(cr, cx + side * rx * 0.55, cy + ry * 0.35, rx * 0.2, ry * 0.16);
         Source(cr, Scale(f.skin, 0.6), 0.35);
         cairo_fill(cr);
       }
+      cairo_restore(cr);
       RoundedRect(cr, cx - rx * 0.95, cy - ry * 0.75, rx * 0.6, ry * 0.45, rx * 0.12);
       LinearSource(cr, 0, cy - ry * 0.75, 0, cy - ry * 0.3, {{0, Rgb{200, 205, 215}}, {1, Rgb{90, 95, 105}}});
       cairo_fill(cr);
@@ -820,12 +937,16 @@ void PaintPortrait(Context& k) {
 // and the award board on the wall behind; the women's cut is shaped by curved seams.
 void PaintUniform(Context& k) {
   cairo_t* cr = k.cr();
-  const bool fem = k.s.Has("fem"), com = k.s.Has("com");
-  const Rgb cloth = Scale(k.main(), 0.6), facing = Mix(cloth, kWhite, 0.18), sleeve = Scale(cloth, 0.82);
-  LinearSource(cr, 0, 0, k.w(), k.h(), {{0, Rgb{50, 55, 64}}, {1, Rgb{14, 16, 20}}});
-  cairo_paint(cr);
   cairo_save(cr);
   cairo_scale(cr, k.w() / 300.0, k.h() / 300.0);
+  DrawJacket(cr, k.main(), k.s.Has("fem"), k.s.Has("com"));
+  cairo_restore(cr);
+}
+
+void DrawJacket(cairo_t* cr, Rgb colour, bool fem, bool com) {
+  const Rgb cloth = Scale(colour, 0.6), facing = Mix(cloth, kWhite, 0.18), sleeve = Scale(cloth, 0.82);
+  LinearSource(cr, 0, 0, 300, 300, {{0, Rgb{50, 55, 64}}, {1, Rgb{14, 16, 20}}});
+  cairo_paint(cr);
   // The wall behind: locker panels.
   for (double x = 75; x < 300; x += 75) light::PanelLine(cr, x, 0, x, 300, 1.5);
   if (com) {  // the award board on the wall, behind the plaque the screen hangs on it
@@ -854,17 +975,30 @@ void PaintUniform(Context& k) {
   cairo_line_to(cr, 300, 300);
   cairo_line_to(cr, 0, 300);
   cairo_close_path(cr);
-  light::Fill(cr, cloth, 1.2);
+  // Lit from above: one row of the chest is of one shade, so the wings laid along it at several places
+  // show the cloth under each. The highlight on the shoulder and the rim keep the light's left side.
+  LinearSource(cr, 0, 30, 0, 300, {{0, Mix(cloth, kWhite, 0.36)}, {0.4, cloth}, {0.75, Scale(cloth, 0.7)}, {1, Scale(cloth, 0.45)}});
+  cairo_fill_preserve(cr);
   light::Weave(cr, 3, 0.06);
   light::Highlight(cr, 0.4, 0.1, 90, 0.18);  // the top of the shoulder catches the light
   light::Rim(cr, cloth, 3);
   cairo_new_path(cr);
-  // The shoulder seam and, for the women's cut, the curved seam over the breast.
-  light::PanelLine(cr, 62, 38, 250, 62, 1.2);
+  // The top of the shoulder, a shade lighter, down to the shoulder seam the boards lie along; for the
+  // women's cut, curved seams from under the lapel and from the seam down the front, clear of the
+  // wings and ribbons.
+  auto seam = [](double x) { return kShoulderSeamY + kShoulderSeamSlope * x; };
+  cairo_move_to(cr, 58, 30);
+  cairo_curve_to(cr, 120, 36, 200, 44, 262, 58);
+  cairo_line_to(cr, 262, seam(262));
+  cairo_line_to(cr, 58, seam(58));
+  cairo_close_path(cr);
+  Source(cr, kWhite, 0.05);
+  cairo_fill(cr);
+  light::PanelLine(cr, 62, seam(62), 250, seam(250), 1.2);
   if (fem) {
-    cairo_move_to(cr, 120, 62);
-    cairo_curve_to(cr, 100, 140, 150, 240, 120, 300);
-    cairo_move_to(cr, 214, 70);
+    cairo_move_to(cr, 52, 120);
+    cairo_curve_to(cr, 62, 190, 54, 250, 60, 300);
+    cairo_move_to(cr, 214, seam(214));
     cairo_curve_to(cr, 230, 150, 200, 240, 215, 300);
     Source(cr, kBlack, 0.4);
     cairo_set_line_width(cr, 1.2);
@@ -970,7 +1104,6 @@ void PaintUniform(Context& k) {
     cairo_new_path(cr);
     cairo_restore(cr);
   }
-  cairo_restore(cr);
 }
 
 }  // namespace assetgen

@@ -170,15 +170,18 @@ Surface SurfaceOf(Body body, std::uint32_t seed, Rgb tint, bool small = false) {
       const auto& rust = kRusts[r.Next() % 4];
       const double lowland = r.Range(-0.2, 0.35);
       const bool caps = r.Unit() < 0.5;
+      // Each world's caps of their own size, the southern one smaller, their edges ragged.
+      const double north = r.Range(0.78, 0.9), south = north + r.Range(0.03, 0.09);
       return [=](const Vec& p) {
         double h = land->Fractal(p.x * f, p.y * f, p.z * f, 5);
         Rgb c = Ramp({{-0.6, rust[0]}, {0, rust[1]}, {0.6, rust[2]}}, h + shift);
         double low = air->Fractal(p.x * 1.3, p.y * 1.3, p.z * 1.3, 3);
         c = Mix(c, Scale(rust[0], 0.7), Smooth(lowland, lowland + 0.1, low) * 0.75);
         c = Scale(c, craters->Shade(p));
-        if (caps) {  // frost round each pole, its edge frayed by the ground beneath
-          const double edge = std::fabs(p.y) + land->Fractal(p.x * 5, p.y * 5, p.z * 5, 3) * 0.045;
-          c = Mix(c, Rgb{228, 218, 210}, Smooth(0.89, 0.92, edge) * 0.85);
+        const double from = p.y < 0 ? north : south;
+        if (caps && std::fabs(p.y) > from - 0.14) {  // frost round each pole, its edge frayed by the ground beneath
+          const double edge = std::fabs(p.y) + land->Fractal(p.x * 4, p.y * 4 + 9, p.z * 4, 3) * 0.11;
+          c = Mix(c, Rgb{228, 218, 210}, Smooth(from, from + 0.04, edge) * 0.85);
         }
         return c;
       };
@@ -258,12 +261,14 @@ void Sun(Context& k, double cx, double cy, double r) {
 
 void Wormhole(Context& k, double cx, double cy, double r) {
   Rgb t = k.main();
+  // On the map the swirl fades out inside the picture, into the map's black.
+  const double room = k.h() < 100 ? std::min(k.w(), k.h()) / 2 - 0.5 : 1e9;
   k.c.Shade(int(cx - r * 1.4), int(cy - r * 1.4), int(cx + r * 1.4) + 1, int(cy + r * 1.4) + 1, [&](int x, int y, Rgb old) {
     double dx = x + 0.5 - cx, dy = y + 0.5 - cy, d = std::hypot(dx, dy) / r;
     if (d > 1.4) return old;
     double a = std::atan2(dy, dx);
     double arms = std::pow(0.5 + 0.5 * std::sin(a * 3 + std::log(d + 0.05) * 7), 3);
-    double fall = Smooth(1.4, 0.35, d) * Smooth(0.1, 0.32, d);
+    double fall = Smooth(1.4, 0.35, d) * Smooth(0.1, 0.32, d) * Smooth(room, room - 4, std::hypot(dx, dy));
     Rgb light = Mix(t, Rgb{200, 230, 255}, Smooth(0.8, 0.3, d));
     Rgb out = Mix(old, light, std::clamp(fall * (0.35 + 0.75 * arms), 0.0, 1.0));
     return d < 0.22 ? Mix(out, kBlack, Smooth(0.22, 0.12, d)) : out;
@@ -297,35 +302,82 @@ void Belt(Context& k, double cx, double cy, double r) {
   for (const Piece& p : rocks) Rock(k.cr(), s, p.x, p.y, std::max(p.size, 0.8), Mix(k.main(), Rgb{140, 125, 105}, 0.5));
 }
 
+// The pirates' hideout on a rusty moon: domes and a mast standing on its skyline, each upright on the
+// ground under it, a walkway along the surface between them, and a docking ring round the moon whose
+// far side passes behind it.
 void Hideout(Context& k, double cx, double cy, double r) {
   cairo_t* cr = k.cr();
+  const double R = r * 0.78, my = cy + r * 0.12;
+  const Rgb metal{150, 155, 165};
+  auto ring = [&](bool front) {
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, front ? my : 0, k.w(), front ? k.h() : my);
+    cairo_clip(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx, my);
+    cairo_rotate(cr, -0.22);
+    cairo_scale(cr, 1, 0.26);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, R * 1.32, 0, 2 * kPi);
+    cairo_restore(cr);
+    Source(cr, Scale(metal, front ? 0.85 : 0.45));
+    cairo_set_line_width(cr, std::max(1.0, r * 0.07));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  };
+  ring(false);
   Style rock;
   rock.flags.emplace("moon");
-  Sphere(k, cx, cy + r * 0.15, r * 0.8, 1.0, SurfaceOf(BodyOf(rock), Hash(k.a.label), Rgb{}));
+  Sphere(k, cx, my, R, 1.0, SurfaceOf(BodyOf(rock), Hash(k.a.label), Rgb{}));
   Source(cr, Rgb{120, 80, 50}, 0.25);  // a rusty cast: a rock nobody keeps clean
-  cairo_arc(cr, cx, cy + r * 0.15, r * 0.8, 0, 2 * kPi);
+  cairo_arc(cr, cx, my, R, 0, 2 * kPi);
   cairo_fill(cr);
-  Rgb metal{150, 155, 165};
-  // Docking spars, domes and a mast with red warning lights.
-  cairo_set_line_width(cr, std::max(1.0, r * 0.07));
-  Source(cr, Scale(metal, 0.8));
-  cairo_move_to(cr, cx - r * 1.1, cy - r * 0.05);
-  cairo_line_to(cr, cx + r * 1.1, cy - r * 0.05);
+  // The walkway, following the ground just inside the skyline.
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, my, R * 0.93, kPi * 1.2, kPi * 1.72);
+  Source(cr, Scale(metal, 0.7));
+  cairo_set_line_width(cr, std::max(0.8, r * 0.05));
   cairo_stroke(cr);
-  for (double dx : {-0.35, 0.3}) {
-    double x = cx + dx * r, y = cy - r * 0.25, dr = r * (dx < 0 ? 0.32 : 0.24);
-    cairo_arc(cr, x, y, dr, kPi, 2 * kPi);
-    cairo_close_path(cr);
-    RadialSource(cr, x, y, 0, dr, {{0, Scale(metal, 1.3)}, {1, Scale(metal, 0.55)}}, x - dr * 0.4, y - dr * 0.6);
+  // Domes, each a half-dome standing on the ground at its angle round the skyline, upright along the
+  // ground's normal; the nearer ones foreshortened.
+  struct Dome {
+    double angle, size;
+  };
+  for (const Dome d : {Dome{kPi * 1.27, 0.2}, Dome{kPi * 1.45, 0.27}, Dome{kPi * 1.63, 0.17}}) {
+    const double dr = R * d.size, bx = cx + std::cos(d.angle) * R * 0.9, by = my + std::sin(d.angle) * R * 0.9;
+    // Its footing: a dark pad sunk into the ground.
+    cairo_save(cr);
+    cairo_translate(cr, bx, by);
+    cairo_rotate(cr, d.angle + kPi / 2);
+    cairo_scale(cr, 1, 0.35);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, dr * 1.2, 0, 2 * kPi);
+    cairo_restore(cr);
+    Source(cr, Rgb{40, 36, 34}, 0.7);
     cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, bx, by);
+    cairo_rotate(cr, d.angle + kPi / 2);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, dr, kPi, 2 * kPi);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    RadialSource(cr, bx, by, 0, dr * 1.3, {{0, Scale(metal, 1.35)}, {1, Scale(metal, 0.5)}}, bx - dr * 0.5, by - dr * 0.7);
+    cairo_fill(cr);
+    Glow(cr, bx + std::cos(d.angle) * dr * 0.45, by + std::sin(d.angle) * dr * 0.45, std::max(1.0, dr * 0.25),
+         Rgb{255, 210, 120}, 0.8);  // a lit window
   }
+  // The mast, upright on the ground towards the upper right, its warning light at the top.
+  const double ma = kPi * 1.82, mx = cx + std::cos(ma) * R * 0.95, myy = my + std::sin(ma) * R * 0.95;
+  const Point top{mx + std::cos(ma) * R * 0.45, myy + std::sin(ma) * R * 0.45};
   Source(cr, Scale(metal, 0.9));
   cairo_set_line_width(cr, std::max(0.8, r * 0.04));
-  cairo_move_to(cr, cx + r * 0.05, cy - r * 0.3);
-  cairo_line_to(cr, cx + r * 0.05, cy - r * 0.95);
+  cairo_move_to(cr, mx, myy);
+  cairo_line_to(cr, top.x, top.y);
   cairo_stroke(cr);
-  for (Point p : {Point{cx + r * 0.05, cy - r * 0.95}, Point{cx - r * 1.1, cy - r * 0.05}, Point{cx + r * 1.1, cy - r * 0.05}})
-    Glow(cr, p.x, p.y, std::max(2.0, r * 0.18), k.main(), 1);
+  ring(true);
+  Glow(cr, top.x, top.y, std::max(2.0, r * 0.16), k.main(), 1);
+  Glow(cr, cx - R * 1.25, my + R * 0.28, std::max(1.5, r * 0.12), k.main(), 0.9);  // the ring's beacon
 }
 
 void Rings(Context& k, double cx, double cy, double r, bool front) {
@@ -353,16 +405,16 @@ void Rings(Context& k, double cx, double cy, double r, bool front) {
 }  // namespace
 
 void PaintPlanet(Context& k) {
-  double w = k.w(), h = k.h(), cx = w / 2, cy = h / 2, r = std::min(w, h) * (k.s.Has("ring") ? 0.28 : 0.4);
-  bool large = h >= 100;
+  const bool large = k.h() >= 100;
+  // A small ringed world keeps its rings inside the picture.
+  double w = k.w(), h = k.h(), cx = w / 2, cy = h / 2, r = std::min(w, h) * (k.s.Has("ring") ? (large ? 0.28 : 0.23) : 0.4);
   if (large) {
     Starfield(k, 0.004, true);
-  } else {
-    k.c.Transform([](Rgb) { return Rgb{3, 4, 10}; });
+  } else {  // the map's own black, so that no square shows round a small world on the map
+    k.c.Transform([](Rgb) { return kBlack; });
   }
   std::uint32_t seed = Hash(k.a.label);
   if (k.s.Has("star")) {
-    if (!large) k.c.Transform([](Rgb) { return kBlack; });  // the map's own black, into which the glow fades
     Sun(k, cx, cy, large ? r * 0.8 : std::min(w, h) * 0.24);
   } else if (k.s.Has("hole")) {
     Wormhole(k, cx, cy, r);
@@ -375,9 +427,12 @@ void PaintPlanet(Context& k) {
     if (k.s.Has("ring")) Rings(k, cx, cy, r, false);
     // A small picture lights the night side a little more, so the whole disc reads as a ball.
     // The red worlds' poles lean towards the viewer and the light, so their caps sit on the day side.
+    // Each leans its own way, so that no two caps sit in one place.
     const bool leaning = body == Body::Mars;
+    Scatter pole(seed ^ 0x901e);
+    const double tilt = pole.Range(0.3, 0.6), lean = pole.Range(-0.75, -0.05);
     Sphere(k, cx, cy, r, (seed % 628) / 100.0, SurfaceOf(body, seed, k.main(), !large), large ? 0.05 : 0.16,
-           leaning ? 0.5 : 0.0, leaning ? -0.4 : 0.0);
+           leaning ? tilt : 0.0, leaning ? lean : 0.0);
     if (Rgb air = AirOf(body); air != kBlack) Atmosphere(k, cx, cy, r, air);
     else if (!large) Limb(k, cx, cy, r, body == Body::Dark ? Rgb{200, 90, 40} : Rgb{150, 150, 160});
     if (k.s.Has("ring")) Rings(k, cx, cy, r, true);
@@ -588,18 +643,19 @@ void Artifact(cairo_t* cr, double cx, double cy, double size) {
 void PaintFind(Context& k) {
   cairo_t* cr = k.cr();
   double w = k.w(), h = k.h(), cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.36;
-  k.c.Transform([](Rgb) { return Rgb{3, 4, 10}; });
+  k.c.Transform([](Rgb) { return kBlack; });  // the map's own black: no square round a find
   if (k.s.Has("pod")) {  // the escape capsule of the life pod's scene, its beacon lit
     Lifepod(cr, cx, cy + r * 0.3, 1.9 * r, -0.35);
   } else if (k.s.Has("chest")) {  // the open strongbox of the treasure's scene
     Scatter coins = k.scatter(0xc015);
     Treasure(cr, cx, cy + r * 0.7, 2.2 * r, coins);
   } else if (k.s.Has("ghost")) {  // the derelict warship of the ghost-ship scene, in its green haze
-    Glow(cr, cx, cy, std::min(k.w(), k.h()) * 0.5, Rgb{60, 200, 120}, 0.55);
-    DrawSceneShip(cr, "Corsair", "Pirate_", cx, cy, r * 2.3, 0.7, true);
-    Glow(cr, cx - r * 0.2, cy - r * 0.3, r * 0.35, Rgb{140, 255, 180}, 0.8);
+    // A small, clear silhouette lying nearly level in a haze that fades out well inside the picture.
+    Glow(cr, cx, cy + 1, std::min(w, h) * 0.42, Rgb{60, 200, 120}, 0.45);
+    DrawSceneShip(cr, "Corsair", "Pirate_", cx, cy + 1.5, w * 0.8, 0.35, true);
+    Glow(cr, cx - r * 0.15, cy - r * 0.05, r * 0.3, Rgb{140, 255, 180}, 0.7);
   } else if (k.s.Has("artifact")) {  // the ringed crystal of the alien artifact's scene
-    Artifact(cr, cx, cy, 2.6 * r);
+    Artifact(cr, cx, cy, 2.2 * r);
   } else {  // secret data: a data chip with gold contacts
     RoundedRect(cr, cx - r * 0.8, cy - r * 0.8, r * 1.6, r * 1.6, 2);
     LinearSource(cr, 0, cy - r, 0, cy + r, {{0, Rgb{60, 120, 220}}, {1, Rgb{20, 45, 110}}});
@@ -699,8 +755,29 @@ void PaintScene(Context& k) {
     cairo_arc(cr, w * 0.5, h * 0.45, h * 0.36, 0, 2 * kPi);
     cairo_stroke(cr);
   } else if (k.s.Has("treasure")) {  // an open strongbox of gold on a drifting rock
-    Rock(cr, s, w * 0.5, h * 0.86, w * 0.42, Rgb{92, 84, 78});
-    Treasure(cr, w * 0.5, h * 0.8, w * 0.68, s);
+    // The rock floats whole inside the picture, pitted and lit from the upper left.
+    const double rx = w * 0.5, ry = h * 0.7, rr = w * 0.27;
+    Rock(cr, s, rx, ry, rr, Rgb{104, 94, 86});
+    for (int i = 0; i < 26; ++i) {
+      const double a = s.Range(0, 2 * kPi), d = rr * 0.62 * std::sqrt(s.Unit()), pr = rr * s.Range(0.04, 0.12);
+      const double px = rx + d * std::cos(a), py = ry + d * std::sin(a) * 0.8;
+      cairo_save(cr);
+      cairo_translate(cr, px, py);
+      cairo_scale(cr, 1, 0.7);
+      cairo_arc(cr, 0, 0, pr, 0, 2 * kPi);
+      cairo_restore(cr);
+      Source(cr, Rgb{30, 26, 24}, 0.45);
+      cairo_fill(cr);
+      cairo_save(cr);
+      cairo_translate(cr, px, py);
+      cairo_scale(cr, 1, 0.7);
+      cairo_arc(cr, 0, 0, pr, 0.2, kPi * 0.8);  // the pit's far wall catches the light
+      cairo_restore(cr);
+      Source(cr, Rgb{190, 175, 160}, 0.35);
+      cairo_set_line_width(cr, std::max(0.8, pr * 0.3));
+      cairo_stroke(cr);
+    }
+    Treasure(cr, rx, ry - rr * 0.25, w * 0.6, s);
   } else if (k.s.Has("ghost")) {  // a derelict warship adrift in a green haze, dead and torn open
     Glow(cr, w * 0.5, h * 0.52, w * 0.62, Rgb{60, 180, 120}, 0.45);
     Glow(cr, w * 0.9, h * 0.1, w * 0.3, Rgb{200, 220, 210}, 0.25);
