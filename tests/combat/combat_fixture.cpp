@@ -1,9 +1,11 @@
-#include "combat/fight_flags.h"
 #include "combat_fixture.h"
+
+#include "combat/fight_flags.h"
 #include "state/game_day.h"
 #include "state/options.h"
 #include "state/player_tables.h"
 #include "state/tutorial_state.h"
+#include "state/variables.h"
 
 namespace combat_test {
 

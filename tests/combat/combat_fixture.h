@@ -24,7 +24,6 @@
 #include "state/random.h"
 #include "state/ship_classes.h"
 #include "state/table_shapes.h"
-#include "state/variables.h"
 #include "support/rows.h"
 #include "support/script_ui.h"
 

@@ -1,6 +1,8 @@
+#include "world_fixture.h"
+
 #include "state/game_day.h"
 #include "state/options.h"
-#include "world_fixture.h"
+#include "state/variables.h"
 
 namespace fixture {
 

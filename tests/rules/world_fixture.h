@@ -13,7 +13,6 @@
 #include "state/goods.h"
 #include "state/random.h"
 #include "state/table_shapes.h"
-#include "state/variables.h"
 
 namespace fixture {
 
