@@ -34,14 +34,15 @@ TEST(IncludeOrder, NoFileReachesBackToAFileThatIncludesIt) {
     const support::IncludeGraph graph = support::IncludesWithin(f.folder);
     ASSERT_GT(graph.size(), f.fewestFiles) << "the " << f.folder << " folder was not found";
     const std::vector<std::string> loop = FindLoop(graph);
-    EXPECT_TRUE(loop.empty()) << f.folder << "/ includes run in a loop: " << support::ShowLoop(loop);
+    EXPECT_TRUE(loop.empty()) << f.folder << "/ includes run in a loop: "
+                              << support::ShowLoop(loop);
   }
 }
 
-// The game's folders by level, from the bottom: the game state; the sound cues and the platform
-// (window, pictures, controls), which know only the state; the rules; the fights, which use the
-// rules; the screens; the program. A folder includes only itself and the folders below it, so
-// two folders of one level include neither the other.
+// The game's folders by level, from the bottom: the game state; the sound (its cues and their
+// output) and the platform (window, pictures, controls), which know only the state; the rules; the
+// fights, which use the rules; the screens; the program. A folder includes only itself and the
+// folders below it, so of two folders on one level neither includes the other.
 const std::map<std::string, int> kFolderLevels = {
     {"state", 0}, {"audio", 1},   {"platform", 1}, {"rules", 2},
     {"combat", 3}, {"screens", 4}, {"app", 5},
