@@ -67,6 +67,16 @@ void Report(const state::FileResult& result) {
   screens::popups::ShowText(result.topic, result.text);
 }
 
+// Whether `folder` holds a save game: both files of a slot.
+bool HoldsASavegame(const std::filesystem::path& folder) {
+  state::FileSystem& fs = state::RealFileSystem();
+  for (int slot = state::kFirstSaveSlot; slot <= state::kLastSaveSlot; ++slot) {
+    if (fs.Exists(folder / state::SaveGameIntName(slot)) && fs.Exists(folder / state::SaveGameTextName(slot)))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 BackgroundWindow::BackgroundWindow() : Form("Background") {
@@ -128,8 +138,11 @@ void CheckDataFolderAtStart() {
     text += "the savegames and settings in " + state::ShownFolder(start) +
             ", the folder the game was started from, are read from there, but nothing you save or "
             "change can be kept.";
-  } else if (dataHoldsGames) {
+  } else if (HoldsASavegame(data)) {
     text += "the savegames there can be loaded, but nothing you save or change can be kept.";
+  } else if (dataHoldsGames) {
+    // The general data alone (or the odd half of a save): there is no game there to load.
+    text += "the settings and high scores there are read, but nothing you save or change can be kept.";
   } else {
     text += "the game starts with its default settings, and nothing you save or change can be kept.";
   }
@@ -141,7 +154,9 @@ void CopyEarlierGameFiles() {
   // them there, and none in the data folder, copies them over and says where they are now.
   if (!DataFolderWritable()) return;
   const state::FileResult copied = state::CopyGameFilesFrom(std::filesystem::current_path(), state::DataFolder());
-  if (!copied.topic.empty()) screens::popups::ShowText(copied.topic, copied.text);
+  if (copied.topic.empty()) return;
+  screens::popups::ShowText(copied.topic, copied.text);
+  if (copied.topic == state::kCopiedTopic) state::CopyTold(state::DataFolder());
 }
 
 void ReadGeneralDataAtStart() {

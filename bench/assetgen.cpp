@@ -45,6 +45,8 @@ void BM_PaintOne(benchmark::State& state, const char* file) {
 }
 BENCHMARK_CAPTURE(BM_PaintOne, combat_ship, "Federation_Patton_l_f3.jpg")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PaintOne, ship_scene, "Pirate_Marauder_Scene.jpg")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PaintOne, ship_plan, "Galaxy_topwire.jpg")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PaintOne, ship_plan_group, "squadron_topwire.jpg")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PaintOne, large_planet, "earth3r.jpg")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PaintOne, portrait, "hero2_50y.jpg")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PaintOne, button, "StartScreen_05_Highlighted.jpg")->Unit(benchmark::kMicrosecond);

@@ -80,6 +80,76 @@ void Canvas::Draw(SDL_Surface* picture, Rect dst) {
   SDL_SetClipRect(target_, nullptr);
 }
 
+void Canvas::DrawAlong(SDL_Surface* picture, Rect box, int rise, int fadingEnd) {
+  const int band = box.h - std::abs(rise);
+  if (!picture || Empty() || box.w <= 0 || band <= 0 || picture->w <= 0 || picture->h <= 0) return;
+  SDL_Surface* source = picture;
+  if (picture->format->format != SDL_PIXELFORMAT_ARGB8888)
+    source = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!source) return;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetSurfaceBlendMode(picture, &mode);
+  const bool keyed = mode == SDL_BLENDMODE_BLEND;  // a see-through picture's keyed pixels have alpha 0
+  SDL_Surface* out = target_;
+  const bool direct = out->format->format == SDL_PIXELFORMAT_ARGB8888 || out->format->format == SDL_PIXELFORMAT_RGB888;
+  if (!direct) {
+    SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+    SDL_SetClipRect(target_, &clip);
+    SDL_Rect d{box.x + ox_, box.y + oy_ + std::max(0, -rise), box.w, band};
+    SDL_BlitScaled(picture, nullptr, target_, &d);  // a target of another format gets it level
+    SDL_SetClipRect(target_, nullptr);
+    if (source != picture) SDL_FreeSurface(source);
+    return;
+  }
+  SDL_LockSurface(source);
+  SDL_LockSurface(out);
+  const auto* src = static_cast<const std::uint8_t*>(source->pixels);
+  auto* dst = static_cast<std::uint8_t*>(out->pixels);
+  const int left = std::max(box.x + ox_, clip_.x), right = std::min(box.x + ox_ + box.w, clip_.x + clip_.w);
+  const int top = std::max(box.y + oy_, clip_.y), bottom = std::min(box.y + oy_ + box.h, clip_.y + clip_.h);
+  const double rowsPerPixel = double(source->h) / band;
+  for (int x = left; x < right; ++x) {
+    const int i = x - box.x - ox_;
+    const int column = static_cast<int>(std::int64_t{i} * source->w / box.w);
+    // The band's top at this column's middle, from the box's top.
+    const double bandTop = (rise < 0 ? -rise : 0) + rise * (i + 0.5) / box.w;
+    // How much of the band shows in this column: all of it but near a fading end.
+    const double toEnd = fadingEnd > 0 ? box.w - (i + 0.5) : fadingEnd < 0 ? i + 0.5 : box.w;
+    const double shown = std::clamp(toEnd / (box.w * 0.1), 0.0, 1.0);
+    for (int y = top; y < bottom; ++y) {
+      // The picture's row under this pixel's middle, read between the two rows nearest it.
+      const double v = (y - box.y - oy_ + 0.5 - bandTop) * rowsPerPixel - 0.5;
+      if (v <= -1 || v >= source->h) continue;
+      const int r0 = static_cast<int>(std::floor(v));
+      const double t = v - r0;
+      double a = 0, red = 0, green = 0, blue = 0;
+      for (const auto& [row, weight] : {std::pair{r0, 1 - t}, std::pair{r0 + 1, t}}) {
+        if (row < 0 || row >= source->h || weight <= 0) continue;
+        std::uint32_t p;
+        std::memcpy(&p, src + row * source->pitch + column * 4, 4);
+        const double alpha = keyed ? (p >> 24) / 255.0 : 1.0;
+        a += weight * alpha;
+        red += weight * alpha * ((p >> 16) & 0xFF);
+        green += weight * alpha * ((p >> 8) & 0xFF);
+        blue += weight * alpha * (p & 0xFF);
+      }
+      red *= shown, green *= shown, blue *= shown, a *= shown;
+      if (a <= 0) continue;
+      std::uint8_t* to = dst + y * out->pitch + x * 4;
+      std::uint32_t q;
+      std::memcpy(&q, to, 4);
+      auto mixed = [&](double premultiplied, int shift) {
+        return static_cast<std::uint32_t>(std::lround(premultiplied + (1 - a) * ((q >> shift) & 0xFF))) << shift;
+      };
+      q = (q & 0xFF000000u) | mixed(red, 16) | mixed(green, 8) | mixed(blue, 0);
+      std::memcpy(to, &q, 4);
+    }
+  }
+  SDL_UnlockSurface(out);
+  SDL_UnlockSurface(source);
+  if (source != picture) SDL_FreeSurface(source);
+}
+
 void Canvas::DrawText(SDL_Surface* text, int x, int y) {
   if (text) Draw(text, Rect{x, y, text->w, text->h});
 }

@@ -23,6 +23,12 @@ class Canvas {
   void Dim(Rect r);
   // Draws `picture` (its whole area) scaled into `dst`, or at its own size when dst is unscaled.
   void Draw(SDL_Surface* picture, Rect dst);
+  // Draws `picture` as a band along a slope inside `box`: as wide as the box, |rise| less high, its
+  // top `rise` pixels lower at the box's right edge than at its left. Each column is shifted by a
+  // fraction of a pixel and read between two of the picture's rows, its see-through pixels blended as
+  // such, so that the band's edges have no steps. `fadingEnd` 1 fades it out over the last tenth of
+  // the box towards its right edge, -1 towards its left edge.
+  void DrawAlong(SDL_Surface* picture, Rect box, int rise, int fadingEnd = 0);
   // Draws text rendered by RenderText at (x, y).
   void DrawText(SDL_Surface* text, int x, int y);
   // The placeholder for a picture that could not be loaded: a marked box with the file name.

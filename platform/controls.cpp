@@ -209,6 +209,9 @@ void Image::Paint(Canvas& canvas) {
     dst.w = int(pw * s);
     dst.h = int(ph * s);
     if (center_) dst.x = (Width() - dst.w) / 2, dst.y = (Height() - dst.h) / 2;
+  } else if (stretch_ && slope_ != 0) {
+    canvas.DrawAlong(picture_->Surface(), Rect{0, 0, Width(), Height()}, slope_, fadingEnd_);
+    return;
   } else if (stretch_) {
     dst = Rect{0, 0, Width(), Height()};
   } else if (center_) {

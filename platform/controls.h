@@ -148,6 +148,14 @@ class Image : public Control {
   void SetStretch(bool v) { stretch_ = v; Changed(); }
   void SetCenter(bool v) { center_ = v; Changed(); }
   void SetProportional(bool v) { proportional_ = v; Changed(); }
+  // A stretched picture laid along a slope: a band as wide as the image and as high as the image
+  // less |rise|, its top `rise` pixels lower at the right edge than at the left (negative climbs).
+  // Each column of the picture moves by its share of the rise to a fraction of a pixel, so that the
+  // band's edges run as smooth sloped as level. 0 lays it level, filling the image.
+  // `fadingEnd` 1 fades the band out over the last tenth of its width towards the right edge, -1
+  // towards the left edge, 0 not at all.
+  int Slope() const { return slope_; }
+  void SetSlope(int rise, int fadingEnd = 0) { slope_ = rise, fadingEnd_ = fadingEnd; Changed(); }
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool v);
   void Paint(Canvas& canvas) override;
@@ -156,6 +164,7 @@ class Image : public Control {
   std::string pictureName_;
   std::shared_ptr<const Picture> picture_;
   bool stretch_ = false, center_ = false, proportional_ = false, transparent_ = false;
+  int slope_ = 0, fadingEnd_ = 0;
 };
 
 // Text. A label without a layout width sizes itself to its text (autosize).

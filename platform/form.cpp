@@ -324,6 +324,12 @@ void Form::SetPaintedHeight(std::optional<int> height) {
   Changed();
 }
 
+void Form::SetTopAndFaceHeight(int top, int height) {
+  const int room = Height() - PaintedHeight();
+  if (paintedHeight_) paintedHeight_ = height;
+  SetBounds(Left(), top, Width(), height + room);
+}
+
 void Form::Paint(Canvas& canvas) { canvas.Fill(Rect{0, 0, PaintedWidth(), PaintedHeight()}, GetColor()); }
 
 }  // namespace platform

@@ -143,6 +143,9 @@ class Form : public Control {
   // paints its ground over its first `height` pixels only.
   void SetPaintedHeight(std::optional<int> height);
   int PaintedHeight() const { return paintedHeight_ ? std::min(*paintedHeight_, Height()) : Height(); }
+  // Sets the form's top and the height of its face, keeping below that face the room it took for
+  // a passing picture: a screen that sets its own height so leaves that picture whole.
+  void SetTopAndFaceHeight(int top, int height);
 
   void Paint(Canvas& canvas) override;
 

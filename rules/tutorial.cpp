@@ -1,9 +1,11 @@
 #include "rules/tutorial.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
 
+#include "rules/markets.h"
 #include "rules/missions.h"
 #include "rules/ui.h"
 #include "state/factions.h"
@@ -38,6 +40,7 @@ struct StepRow {
   const char* text1 = "";
   const char* text2 = "";
   bool setsSuppliesPrices = false;   // the first trade's guaranteed prices
+  bool stocksSupplies = false;       // the Supplies the first purchase asks for in stock
   bool offersMission = false;        // the tutorial's mission on the board
   bool redrawsMissionBoard = false;  // the board drawn again
   bool tradeWindowToFront = false;
@@ -82,7 +85,7 @@ const StepRow kSteps[] = {
               "can fill your whole cargo bay automatically by selecting a good and clicking on "
               "\"Buy all\".",
      .text2 = "Click on \"Supplies\" and buy at least one unit of this kind of good.",
-     .setsSuppliesPrices = true},
+     .setsSuppliesPrices = true, .stocksSupplies = true},
     {.step = Step::FlyToTutorialBody,
      .text1 = "Well done - you bought your first cargo. Now you have to find a location where you "
               "can sell it for "
@@ -449,7 +452,10 @@ TutorialMove TutorialMoveFor(TutorialEvent event) {
                                       .begins = Step::InterceptMissile}
                        : TutorialMove{};
     case TutorialEvent::GameSaved: return from(Step::SaveIntoSlot, Step::CloseSaveLoad);
-    case TutorialEvent::SaveLoadClosed: return from(Step::CloseSaveLoad, Step::ReturnToGame);
+    case TutorialEvent::SaveLoadClosed:
+      // Closed before a game was saved, the options panel asks for the saving again.
+      if (TutorialAt(Step::SaveIntoSlot)) return {.ends = {Step::SaveIntoSlot}, .begins = Step::SaveGame};
+      return from(Step::CloseSaveLoad, Step::ReturnToGame);
     case TutorialEvent::OptionsPanelClosed:
       // From the galaxy map's step on, "Return to game" leads on to the ship status.
       return TutorialBetween(Step::CloseGalaxyMap, Step::CloseSaveLoad)
@@ -512,6 +518,14 @@ TutorialGuide DescribeTutorialStep(Step step) {
   return g;
 }
 
+void SetUpTutorialStep(Step step) {
+  const StepRow* row = FindRow(step);
+  if (row == nullptr) return;
+  if (row->setsSuppliesPrices) SetTutorialSuppliesPrices();
+  if (row->stocksSupplies) StockTutorialSupplies();
+  if (row->offersMission) OfferTutorialMission();
+}
+
 void SetTutorialSuppliesPrices() {
   const std::int32_t s = PlayerShip[ship::kSystem];
   const std::int32_t here = PlayerShip[ship::kBody];
@@ -523,6 +537,14 @@ void SetTutorialSuppliesPrices() {
     state::MarketPrice[s][t][state::Stored(kGoodSupplies)] = 115;
     state::BodyPricesKnown[t] = 1;
   }
+}
+
+void StockTutorialSupplies() {
+  const std::int32_t s = PlayerShip[ship::kSystem];
+  const std::int32_t here = PlayerShip[ship::kBody];
+  if (!HasMarket(s, here)) return;
+  std::int32_t& stock = state::MarketStock[s][here][state::Stored(kGoodSupplies)];
+  stock = std::max({stock, PlayerShip[ship::kCargoSpace], std::int32_t{1}});
 }
 
 void OfferTutorialMission() {

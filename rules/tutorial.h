@@ -79,7 +79,7 @@ enum class TutorialEvent {
   EcmUsed,
   TurnEnded,
   RoundStarted,
-  GameSaved,  // "Save" on the save and load screen, into any slot
+  GameSaved,  // a game saved from the save and load screen, into any slot
   SaveLoadClosed,
   OptionsPanelClosed,  // "Return to game"
   SkillsBrowsed,
@@ -127,9 +127,18 @@ std::vector<tutorial::Step> AllTutorialSteps();
 // faction; 0 for none).
 std::int32_t TutorialBody();
 
+// What `step` does to the game before its guidance shows: the first trade's prices, the Supplies
+// it asks the player to buy, the tutorial's mission on the board.
+void SetUpTutorialStep(tutorial::Step step);
+
 // The first trade's guaranteed profit: Supplies cost 100 where the ship is and sell for 115 at the
 // tutorial body, whose prices count as known.
 void SetTutorialSuppliesPrices();
+
+// The Supplies the first purchase asks for are there to buy: the market where the ship is holds at
+// least as many as the ship's hold takes (one at the least), whatever it held before; more it
+// keeps.
+void StockTutorialSupplies();
 
 // The board slot of the tutorial's mission: at the tutorial steps of its acceptance only this offer
 // may be accepted.

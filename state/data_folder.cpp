@@ -98,6 +98,12 @@ std::filesystem::path GamesFolder() {
 
 void ReadGamesFrom(const std::filesystem::path& folder) { ChosenGamesFolder() = folder; }
 
+std::string WritingHeldBack(const std::filesystem::path& folder) {
+  if (ChosenGamesFolder().empty() || FindFolderProblem(folder) != FolderProblem::None) return {};
+  return "your savegames were read from " + ShownFolder(ChosenGamesFolder()) + " at the start, as " +
+         ShownFolder(folder) + " could not be used then";
+}
+
 FileSystem& GamesFileSystem() {
   return ChosenGamesFolder().empty() ? RealFileSystem() : ReadOnlyFileSystem();
 }

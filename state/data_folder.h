@@ -39,6 +39,13 @@ std::filesystem::path DataFolder();
 std::filesystem::path GamesFolder();
 // Chooses the folder GamesFolder() gives; an empty path gives the data folder again.
 void ReadGamesFrom(const std::filesystem::path& folder);
+// Why nothing is written into `folder` in this run although it can be written now: the start read
+// the games from another folder (ReadGamesFrom), as the data folder could not be used then, and the
+// slots and names of those games must not be listed where their saves are not. The player's words
+// ("your savegames were read from ~/old at the start, as ~/data could not be used then"); empty
+// when writing goes ahead (or fails by itself, naming what is wrong with the folder). The next start
+// copies the games in.
+std::string WritingHeldBack(const std::filesystem::path& folder);
 // The file system the games are read through: the machine's own, or, for a folder chosen by
 // ReadGamesFrom, one that refuses every write (an interrupted save there is read as it would be
 // finished, a damaged file is not put aside).

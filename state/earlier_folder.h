@@ -18,6 +18,8 @@ namespace state {
 
 inline constexpr const char* kCopyingRecordName = "farhaven.copying";
 inline constexpr const char* kCopiedRecordName = "farhaven.copied";
+// The topic of the notice of a complete copy.
+inline constexpr const char* kCopiedTopic = "Savegames copied";
 
 // The game's files that a folder of an earlier build holds beside the program: the general data
 // and the save games ("GeneralData.int", "Savegame3.str", ...), by name, in a fixed order.
@@ -25,14 +27,21 @@ std::vector<std::string> GameFilesIn(const std::filesystem::path& folder, FileSy
 
 // Copies the game's files from `startFolder` into `dataFolder`, as far as they are not there yet,
 // when no copy was ever completed for the data folder: each pair is written as a save is (whole,
-// then renamed into place), the general data last, the originals stay. A copy begins only while
-// the data folder holds no general data (a data folder in use is marked as needing none), and a
-// copy that was cut short goes on only from the folder it began from. The result says where the
-// files are now (not ok when a copy failed: what is missing is copied at the next start); an empty
-// topic when nothing was to be copied.
+// then renamed into place, a save with the name its own general data gives it: SlotNameFileName),
+// the general data last, the originals stay. A pair is copied whole or not at all; half of a pair
+// that an earlier copy brought alone gets its other half once it can be read. A copy begins only
+// while the data folder holds no general data (a data folder in use is marked as needing none),
+// and a copy that was cut short goes on from the folder it began from, whatever folder the game is
+// started from; a record of it that names no folder is named to the player and put aside, never
+// obeyed. The result says where the files are now (kCopiedTopic, until CopyTold; not ok when a
+// copy failed: what is missing is copied at the next start); an empty topic when nothing was to be
+// copied or told.
 FileResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
                              const std::filesystem::path& dataFolder,
                              FileSystem& fs = RealFileSystem());
+
+// The player has read the notice of a complete copy: it is not given again.
+void CopyTold(const std::filesystem::path& dataFolder, FileSystem& fs = RealFileSystem());
 
 // While a copy into `dataFolder` is not complete, a slot whose pair is not whole there is not
 // shown as used (its name is kept for when its save arrives).

@@ -351,14 +351,17 @@ IoStatus PairToRead(FileSystem& fs, const std::filesystem::path& first, const st
 }
 
 IoStatus WriteFilePair(FileSystem& fs, const FileContent& first, const FileContent& second,
-                       std::filesystem::path& failedFile) {
+                       std::filesystem::path& failedFile, const FileContent* companion) {
   IoStatus status = FinishInterruptedPair(fs, first.file, second.file, failedFile);
   if (!status.ok) return status;
   const std::filesystem::path firstTemp = TempNameOf(first.file);
   const std::filesystem::path secondTemp = TempNameOf(second.file);
   const std::filesystem::path record = CommitRecordOf(first.file);
-  // Before the record exists, nothing of the old pair has changed.
+  // Before the record exists, nothing of the old pair has changed; a companion written for the new
+  // pair goes with it.
+  bool companionWritten = false;
   auto failBeforeCommit = [&](const std::filesystem::path& file, IoStatus cause) {
+    if (companionWritten) (void)fs.Remove(companion->file);
     (void)fs.Remove(record);
     (void)fs.Remove(firstTemp);
     (void)fs.Remove(secondTemp);
@@ -371,6 +374,11 @@ IoStatus WriteFilePair(FileSystem& fs, const FileContent& first, const FileConte
   if (!status.ok) return failBeforeCommit(first.file, status);
   status = WriteNewFile(fs, secondTemp, second.bytes, true);
   if (!status.ok) return failBeforeCommit(second.file, status);
+  if (companion != nullptr) {
+    status = WriteWholeFile(fs, *companion);
+    if (!status.ok) return failBeforeCommit(companion->file, status);
+    companionWritten = true;
+  }
   const bool firstIsNew = !fs.Exists(first.file);
   status = KeepOldContent(fs, first.file, first.bytes.size());
   if (!status.ok) return failBeforeCommit(first.file, status);
@@ -390,6 +398,7 @@ IoStatus WriteFilePair(FileSystem& fs, const FileContent& first, const FileConte
     // too; should the undoing fail, the record stays for the next start or load.
     failedFile = second.file;
     if (fs.Rename(record, UndoRecordOf(first.file)).ok) (void)UndoRenames(fs, first.file, second.file);
+    if (companion != nullptr) (void)fs.Remove(companion->file);
     return status;
   }
   // Best effort: the pair is in place whether or not the folder could be synced.

@@ -251,6 +251,15 @@ FileResult ReadGeneralData(const std::filesystem::path& folder, FileSystem& fs) 
   return {false, "General data damaged!", std::move(text)};
 }
 
+std::string SlotNameFileName(int slot) { return "Savegame" + std::to_string(slot) + ".name"; }
+
+void ForgetSlotNameFiles(const std::filesystem::path& folder, FileSystem& fs) {
+  for (int slot = 1; slot <= kLastSaveSlotRow; ++slot) {
+    const std::filesystem::path file = folder / SlotNameFileName(slot);
+    if (fs.Exists(file)) (void)fs.Remove(file);
+  }
+}
+
 IoStatus WriteGeneralDataFiles(const std::filesystem::path& folder, FileSystem& fs,
                                std::filesystem::path& failedFile) {
   const std::vector<std::uint8_t> ints = GeneralDataIntBytes();
@@ -260,11 +269,20 @@ IoStatus WriteGeneralDataFiles(const std::filesystem::path& folder, FileSystem& 
   // Unchanged data is not written again: most saves change neither the slot list nor the scores.
   IoStatus status = FinishInterruptedPair(fs, intFile, textFile, failedFile);
   if (!status.ok) return status;
-  if (FileHolds(fs, intFile, ints) && FileHolds(fs, textFile, texts)) return IoStatus::Success();
-  return WriteFilePair(fs, {intFile, ints}, {textFile, texts}, failedFile);
+  if (!FileHolds(fs, intFile, ints) || !FileHolds(fs, textFile, texts)) {
+    status = WriteFilePair(fs, {intFile, ints}, {textFile, texts}, failedFile);
+    if (!status.ok) return status;
+  }
+  // The slot names now stand in the general data.
+  ForgetSlotNameFiles(folder, fs);
+  return IoStatus::Success();
 }
 
 FileResult WriteGeneralData(const std::filesystem::path& folder, FileSystem& fs) {
+  if (const std::string heldBack = WritingHeldBack(folder); !heldBack.empty()) {
+    return {false, "Write error!",
+            "The game's settings, high scores and savegame names could not be written: " + heldBack + "."};
+  }
   std::filesystem::path failed;
   const IoStatus status = WriteGeneralDataFiles(folder, fs, failed);
   if (!status.ok) {

@@ -49,8 +49,18 @@ FileCheck ApplyGeneralDataBytes(std::span<const std::uint8_t> ints, std::span<co
 FileResult ReadGeneralData(const std::filesystem::path& folder = GamesFolder(),
                            FileSystem& fs = GamesFileSystem());
 
+// "Savegame1.name" ... for slots 1..4: the name a slot's save gave it, beside the pair until the
+// general data holds it. A save writes it with its pair, before the pair counts as written, naming
+// the pair it belongs to by a fingerprint of its bytes (PairFingerprint), so a save cut short
+// between its pair and the general data (a full disk, a kill) still shows under its own name, and
+// the name of a save that never arrived is not taken. It goes once the general data is written.
+std::string SlotNameFileName(int slot);
+// Removes the slot name files of `folder`: its general data now holds what they say.
+void ForgetSlotNameFiles(const std::filesystem::path& folder, FileSystem& fs);
+
 // Writes both files into `folder`, replacing the old pair at once or not at all; a pair that
-// already holds the data as it stands is left alone.
+// already holds the data as it stands is left alone. The slot name files there go once it is
+// written.
 FileResult WriteGeneralData(const std::filesystem::path& folder = DataFolder(),
                             FileSystem& fs = RealFileSystem());
 

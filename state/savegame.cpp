@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -354,6 +355,25 @@ std::span<const SavedField<ShipFields>> SavedShipFields() {
 std::string SaveGameIntName(int slot) { return "Savegame" + std::to_string(slot) + ".int"; }
 std::string SaveGameTextName(int slot) { return "Savegame" + std::to_string(slot) + ".str"; }
 
+std::uint64_t PairFingerprint(std::span<const std::uint8_t> ints, std::span<const std::uint8_t> texts) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const std::span<const std::uint8_t> bytes : {ints, texts}) {
+    for (const std::uint8_t b : bytes) hash = (hash ^ b) * 1099511628211ull;
+  }
+  return hash;
+}
+
+std::string SlotNameFileText(std::uint64_t fingerprint, std::string_view name) {
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(fingerprint));
+  return std::string(digits) + "\n" + std::string(name) + "\n";
+}
+
+FileContent SlotNameFile(const std::filesystem::path& folder, int slot, const std::string& text) {
+  return {folder / SlotNameFileName(slot),
+          {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}};
+}
+
 std::vector<std::uint8_t> SaveGameIntBytes() {
   std::vector<std::uint8_t> out(kSaveGameIntBytes);
   std::uint8_t* p = out.data();
@@ -429,9 +449,20 @@ FileResult SaveGame(int slot, std::string_view name, const std::filesystem::path
                 ". The savegame that was in this slot before has been kept."};
   }
   const std::vector<std::uint8_t> texts = SaveGameTextBytes();
+  const std::filesystem::path intFile = folder / SaveGameIntName(slot);
+  const std::filesystem::path textFile = folder / SaveGameTextName(slot);
+  // Only a slot that shows a save, or holds one, has one to keep when this one fails.
+  const bool heldASave = SaveSlotUsed[slot] != 0 || (fs.Exists(intFile) && fs.Exists(textFile));
+  if (const std::string heldBack = WritingHeldBack(folder); !heldBack.empty()) {
+    return {false, std::string(kSaveFailedTopic),
+            "The game could not be saved: " + heldBack + ". Start the game again to save there." +
+                (heldASave ? " The savegame that was in this slot before has been kept." : "")};
+  }
+  const std::string slotName = SaveSlotName(name);
+  const std::string nameText = SlotNameFileText(PairFingerprint(ints, texts), slotName);
+  const FileContent nameFile = SlotNameFile(folder, slot, nameText);
   std::filesystem::path failed;
-  const IoStatus status = WriteFilePair(fs, {folder / SaveGameIntName(slot), ints},
-                                        {folder / SaveGameTextName(slot), texts}, failed);
+  const IoStatus status = WriteFilePair(fs, {intFile, ints}, {textFile, texts}, failed, &nameFile);
   if (!status.ok) {
     const FolderProblem problem = FindFolderProblem(folder);
     return {false, std::string(kSaveFailedTopic),
@@ -439,24 +470,78 @@ FileResult SaveGame(int slot, std::string_view name, const std::filesystem::path
                 (problem != FolderProblem::None
                      ? ": " + FolderProblemText(folder, problem) + "."
                      : ". " + failed.filename().string() + ": " + status.cause + ".") +
-                " The savegame that was in this slot before has been kept."};
+                (heldASave ? " The savegame that was in this slot before has been kept." : "")};
   }
 
   // Both files are in place: only now does the slot count as used.
   SaveSlotUsed[slot] = 1;
-  SaveSlotNames[slot] = SaveSlotName(name);
+  SaveSlotNames[slot] = slotName;
   const IoStatus general = WriteGeneralDataFiles(folder, fs, failed);
   if (!general.ok) {
-    return {false, "Game saved!",
+    // The slot's name file stays: the next start shows this game under this name.
+    return {false, "Write error!",
             "The game has been saved, but the list of savegames could not be updated. " +
                 failed.filename().string() + ": " + general.cause +
-                ". It will be written again when you leave the game."};
+                ". The slot keeps the game under its new name; the list is written again when you "
+                "leave the game."};
   }
   return {true, "Game saved!", "The game has been successfully saved."};
 }
 
+namespace {
+
+// The fingerprint and the name a slot name file holds; false when there is none, or it is not one
+// the game wrote.
+bool ReadSlotNameFile(FileSystem& fs, const std::filesystem::path& file, std::uint64_t& fingerprint,
+                      std::string& name) {
+  std::vector<std::uint8_t> bytes;
+  if (!fs.ReadAll(file, bytes, 64u << 10).ok) return false;
+  const std::string text(bytes.begin(), bytes.end());
+  if (text.size() < 18 || text[16] != '\n' || !text.ends_with('\n')) return false;
+  const std::string digits = text.substr(0, 16);
+  if (digits.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
+  fingerprint = std::stoull(digits, nullptr, 16);
+  name = text.substr(17, text.size() - 18);
+  return true;
+}
+
+// The pair of a slot as a load reads it; false when it is not whole or does not pass the checks.
+bool ReadWholePair(FileSystem& fs, const std::filesystem::path& folder, int slot,
+                   std::vector<std::uint8_t>& ints, std::vector<std::uint8_t>& texts) {
+  std::filesystem::path failed;
+  PairFiles files;
+  if (!PairToRead(fs, folder / SaveGameIntName(slot), folder / SaveGameTextName(slot), files, failed).ok)
+    return false;
+  if (!fs.Exists(files.first) || !fs.Exists(files.second)) return false;
+  if (!fs.ReadAll(files.first, ints, kSaveGameIntBytes).ok) return false;
+  if (!fs.ReadAll(files.second, texts, kSaveGameTextBytes).ok) return false;
+  return CheckSaveGameBytes(ints, texts).ok;
+}
+
+}  // namespace
+
 void FindSavedSlots(const std::filesystem::path& folder, FileSystem& fs) {
+  bool namedByTheirSaves = false;
   for (int slot = kFirstSaveSlot; slot <= kLastSaveSlot; ++slot) {
+    // A save that ended before the general data named it: the name its save gave it.
+    const std::filesystem::path nameFile = folder / SlotNameFileName(slot);
+    // What a write of the name file cut short left.
+    if (std::filesystem::path temp = nameFile; fs.Exists(temp += ".tmp")) (void)fs.Remove(temp);
+    if (fs.Exists(nameFile)) {
+      std::uint64_t fingerprint = 0;
+      std::string name;
+      std::vector<std::uint8_t> ints;
+      std::vector<std::uint8_t> texts;
+      if (ReadSlotNameFile(fs, nameFile, fingerprint, name) && ReadWholePair(fs, folder, slot, ints, texts) &&
+          PairFingerprint(ints, texts) == fingerprint) {
+        SaveSlotUsed[slot] = 1;
+        SaveSlotNames[slot] = name;
+        namedByTheirSaves = true;
+        continue;
+      }
+      // The name of a save that never arrived (or was since replaced): it names nothing.
+      (void)fs.Remove(nameFile);
+    }
     if (SaveSlotUsed[slot] != 0) continue;
     const std::filesystem::path intFile = folder / SaveGameIntName(slot);
     const std::filesystem::path textFile = folder / SaveGameTextName(slot);
@@ -473,6 +558,12 @@ void FindSavedSlots(const std::filesystem::path& folder, FileSystem& fs) {
     if (SaveSlotNames[slot].find_first_not_of(" \t") == std::string::npos)
       SaveSlotNames[slot] = AutomaticSlotName(TextRecordAt(texts, kPlayerNameRecord),
                                               IntRecordAt(ints, kGameDayRecord));
+  }
+  // The names taken from the slots' own saves go into the general data at once, so that a later
+  // save cut short before its own pair counts as written cannot leave the slot under another name.
+  if (namedByTheirSaves && !fs.RefusesEveryWrite()) {
+    std::filesystem::path failed;
+    (void)WriteGeneralDataFiles(folder, fs, failed);
   }
 }
 

@@ -77,6 +77,14 @@ std::int32_t LargestCargoHold();
 std::string SaveGameIntName(int slot);
 std::string SaveGameTextName(int slot);
 
+// The slot name files ("Savegame1.name" ..., SlotNameFileName in the general data's header) name the
+// pair they belong to by this fingerprint of its bytes: FNV-1a (64 bits) of the two files.
+std::uint64_t PairFingerprint(std::span<const std::uint8_t> ints, std::span<const std::uint8_t> texts);
+// A slot name file's content: the fingerprint in 16 hex digits, a line end, the name, a line end.
+std::string SlotNameFileText(std::uint64_t fingerprint, std::string_view name);
+// The slot name file of `slot` in `folder` holding `text` (which the caller keeps alive).
+FileContent SlotNameFile(const std::filesystem::path& folder, int slot, const std::string& text);
+
 // The two files' bytes for the game as it stands.
 std::vector<std::uint8_t> SaveGameIntBytes();
 std::vector<std::uint8_t> SaveGameTextBytes();
@@ -98,10 +106,12 @@ std::string AutomaticSlotName(std::string_view pilot, std::int32_t gameDay);
 // automatic name of the game as it stands, so a used slot never looks empty.
 std::string SaveSlotName(std::string_view name);
 
-// The file step of a confirmed save: writes the slot's two files into `folder`, then marks the slot
-// used, gives it SaveSlotName(`name`) and writes the general data. The caller has asked kReallySaveTopic first
-// and shows the result: "Game saved!" or what went wrong. A failed save keeps the slot's former
-// files, flag and name.
+// The file step of a confirmed save: writes the slot's two files into `folder` (with the slot's name
+// file), then marks the slot used, gives it SaveSlotName(`name`) and writes the general data. The
+// caller has asked kReallySaveTopic first and shows the result: "Game saved!" or what went wrong. A
+// failed save keeps the slot's former files, flag and name. A save whose general data cannot be
+// written is saved but not "Game saved!": it says so ("Write error!"), and its name file keeps the
+// slot's name for the next start.
 FileResult SaveGame(int slot, std::string_view name, const std::filesystem::path& folder = DataFolder(),
                     FileSystem& fs = RealFileSystem());
 
@@ -112,9 +122,12 @@ FileResult SaveGame(int slot, std::string_view name, const std::filesystem::path
 FileResult LoadGame(int slot, const std::filesystem::path& folder = GamesFolder(),
                     FileSystem& fs = GamesFileSystem());
 
-// The files on disk decide which slots are used: a slot marked empty whose pair in `folder` is whole
-// and passes the load's checks is marked used, under the name the general data keeps for it or,
-// when that is blank, the automatic name of the pilot and the star date the pair holds. A save of
+// The files on disk decide which slots are used: a slot whose name file belongs to the whole pair
+// beside it, which passes the load's checks, is marked used under the name that file gives (and,
+// where the folder can be written, the general data is written then, so it holds that name). A slot
+// marked empty whose pair in `folder` is whole and passes the load's checks is marked used, under
+// the name the general data keeps for it or, when that is blank, the automatic name of the pilot
+// and the star date the pair holds. A save of
 // the slot that was interrupted is finished or undone first, as a load does. A slot marked used is
 // left as it is: when its pair is missing or damaged, its Load says why.
 void FindSavedSlots(const std::filesystem::path& folder = GamesFolder(),

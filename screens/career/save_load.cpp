@@ -81,8 +81,6 @@ void SaveLoadScreen::OnSaveClick(Sender sender) {
   audio::PlayButtonSound();
   const int slot = sender.sender.Tag();
   if (!IsSlot(slot)) return;
-  // The tutorial's saving step points at the first slot, but a save into any slot does.
-  rules::FollowTutorial(rules_, rules::TutorialEvent::GameSaved);
   if (GameIsRunning())
     SaveGame(slot);
   else
@@ -95,6 +93,9 @@ void SaveLoadScreen::SaveGame(int slot) {
   const state::FileResult result = state::SaveGame(slot, name.Text());
   // The slot shows the name it was saved under (a blank one was given the pilot's and the date).
   if (state::SaveSlotNames[slot] == state::SaveSlotName(name.Text())) name.SetText(state::SaveSlotNames[slot]);
+  // The tutorial's saving step points at the first slot, but a game saved into any slot moves it
+  // on; "No" to the question, or a save that failed, leaves it where it is.
+  if (result.ok) rules::FollowTutorial(rules_, rules::TutorialEvent::GameSaved);
   popups::ShowText(result.topic, result.text);
 }
 

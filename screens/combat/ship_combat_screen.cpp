@@ -410,10 +410,10 @@ void ShipCombatScreen::UpdateCompatibilityLabels() {
     labels.insert(labels.end(), {&view->shieldsLabel, &view->missileLabel,
                                  &view->reinforcementsLabel});
   // The ability buttons' captions stand below them, where the screen grows at its foot while the
-  // mode is on; it stays centred.
+  // mode is on; it stays centred. The room the tutorial's pointer took below it stays.
   const int height = heightWithoutCaptions_ + (on ? kCompatibilityFootHeight : 0);
-  if (Height() != height)
-    SetBounds(Left(), std::max(0, (platform::kScreenHeight - height) / 2), Width(), height);
+  if (PaintedHeight() != height)
+    SetTopAndFaceHeight(std::max(0, (platform::kScreenHeight - height) / 2), height);
   if (!on) {
     for (Label* label : labels) label->Hide();
     return;
@@ -539,6 +539,7 @@ void ShipCombatScreen::Animate(Side side, combat::Animation animation) {
 
 void ShipCombatScreen::PlaceGunBeam(SideView& shooter, const GunBeamView& beam) {
   shooter.gunBeam.LoadPicture(beam.picture);
+  shooter.gunBeam.SetSlope(beam.rise, beam.fadingEnd);
   shooter.gunBeam.SetBounds(beam.x, beam.y, beam.w, beam.h);
   shooter.gunBeam.SetVisible(beam.w > 0);
 }

@@ -1,6 +1,7 @@
 #include "screens/combat/ship_combat_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -161,31 +162,31 @@ constexpr int kMissRise = 100;
 // The level volley picture's height for a ship picture drawn at its own width of 280: 48.
 int VolleyBand(int shooterWidth) { return std::max(8, shooterWidth * 48 / 280); }
 
-std::string VolleyPicture(std::string_view shooterFiring, Side shooter, std::string_view slope) {
-  return "GunBeam" + std::string(slope) + "_f" + GunOfFiringPicture(shooterFiring) +
-         (shooter == Side::Player ? "_R.jpg" : "_L.jpg");
+std::string VolleyPicture(std::string_view shooterFiring, Side shooter) {
+  return std::string("GunBeam_f") + GunOfFiringPicture(shooterFiring) + (shooter == Side::Player ? "_R.jpg" : "_L.jpg");
 }
 
 // The volley from `from` to `to`: level when they stand on one line (the combat pictures put every
-// ship's guns and struck shield at one height), else climbing or falling between the quarter heights
-// of the sloped picture.
+// ship's guns and struck shield at one height), else the level picture laid along the slope, its
+// band as thick across the stroke as the level one (so a little higher, the steeper it runs).
 GunBeamView LayVolley(std::string_view shooterFiring, Side shooter, PicturePoint from, PicturePoint to,
                       int shooterWidth) {
   const int band = VolleyBand(shooterWidth);
   const int rise = to.y - from.y;
   GunBeamView v;
+  v.picture = VolleyPicture(shooterFiring, shooter);
   v.x = std::min(from.x, to.x);
   v.w = std::abs(to.x - from.x);
-  std::string_view slope;
-  if (std::abs(rise) < band / 4) {  // level, centred on the guns
+  if (std::abs(rise) < band / 4 || v.w == 0) {  // level, centred on the guns
     v.h = band;
     v.y = from.y - band / 2;
-  } else {
-    slope = rise < 0 ? "Up" : "Down";
-    v.h = 2 * std::abs(rise);
-    v.y = rise < 0 ? from.y - v.h * 3 / 4 : from.y - v.h / 4;
+    return v;
   }
-  v.picture = VolleyPicture(shooterFiring, shooter, slope);
+  const double slope = double(rise) / v.w;
+  const int across = static_cast<int>(std::lround(band * std::sqrt(1 + slope * slope)));
+  v.rise = to.x > from.x ? rise : -rise;  // from the place's left edge to its right
+  v.h = across + std::abs(rise);
+  v.y = std::min(from.y, to.y) - across / 2;
   return v;
 }
 
@@ -198,10 +199,10 @@ GunBeamView BuildGunBeam(std::string_view shooterFiring, Side shooter, PicturePo
 
 GunBeamView BuildMissedGunBeam(std::string_view shooterFiring, Side shooter, PicturePoint from, int x, int width,
                                int shooterWidth) {
-  // The climbing picture is stretched to 5/3 of its own height (120), so that every row of its beams
-  // is shown and none is dropped anywhere along the stroke.
   const int end = shooter == Side::Player ? x + width : x;
-  return LayVolley(shooterFiring, shooter, from, {end, from.y - kMissRise}, shooterWidth);
+  GunBeamView v = LayVolley(shooterFiring, shooter, from, {end, from.y - kMissRise}, shooterWidth);
+  v.fadingEnd = shooter == Side::Player ? 1 : -1;  // out in space beyond the ship it missed
+  return v;
 }
 
 std::string ActionPointBarPicture() {

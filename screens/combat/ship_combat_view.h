@@ -68,13 +68,16 @@ struct PicturePoint {
 PicturePoint GunsInPicture(Side side, int x, int y, int width);
 PicturePoint ShieldFrontInPicture(Side side, int x, int y, int width);
 
-// A gun volley laid as one straight stroke: the picture ("GunBeam_f3_R.jpg" level, "GunBeamUp_..."
-// climbing, "GunBeamDown_..." falling; "_R" fired by the player, rightwards) and the place it is
-// stretched over. The shooter's firing picture ("..._r_f3.jpg") names the gun; `shooterWidth` is
-// the width the shooter's picture is drawn at, which the volley's thickness follows.
+// A gun volley laid as one straight stroke: the level volley picture ("GunBeam_f3_R.jpg"; "_R" fired
+// by the player, rightwards) and the place it is stretched over; a volley that climbs or falls is
+// that picture laid along the slope (an image with a slope), its band `rise` pixels lower at the
+// place's right edge than at its left, and a miss fades out at its far end (`fadingEnd` 1 the right
+// end, -1 the left). The shooter's firing picture ("..._r_f3.jpg") names the gun;
+// `shooterWidth` is the width the shooter's picture is drawn at, which the volley's thickness follows.
 struct GunBeamView {
   std::string picture;
   int x = 0, y = 0, w = 0, h = 0;
+  int rise = 0, fadingEnd = 0;
 };
 // A volley that strikes: from the guns at `from` to the point `to` it strikes.
 GunBeamView BuildGunBeam(std::string_view shooterFiring, Side shooter, PicturePoint from, PicturePoint to,

@@ -187,20 +187,23 @@ void TutorialArrow::ShowAt(const char* picture, const platform::Rect& place, boo
 void TutorialArrow::MoveTo(const char* picture, const platform::Rect& place) {
   Shrink();
   if (place.y + place.h > form_.Height()) {
-    grownFrom_ = form_.Height();
+    const int face = form_.Height();
     form_.SetHeight(place.y + place.h);
-    form_.SetPaintedHeight(*grownFrom_);  // the pointer stands below the screen, not on a slab
+    form_.SetPaintedHeight(face);  // the pointer stands below the screen, not on a slab
+    grown_ = true;
   }
   arrow_.LoadPicture(picture);
   arrow_.SetBounds(place.x, place.y, place.w, place.h);
 }
 
 void TutorialArrow::Shrink() {
-  if (grownFrom_) {
-    form_.SetHeight(*grownFrom_);
+  // The face's height, which the screen may have changed meanwhile (SetTopAndFaceHeight).
+  if (grown_) {
+    const int face = form_.PaintedHeight();
     form_.SetPaintedHeight(std::nullopt);
+    form_.SetHeight(face);
   }
-  grownFrom_.reset();
+  grown_ = false;
 }
 
 void TutorialArrow::Stop() {

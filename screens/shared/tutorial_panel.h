@@ -108,7 +108,7 @@ class TutorialArrow {
   platform::Rect ScreenRect() const { return arrow_.ScreenRect(); }
   bool Blinking() const;
   // The form's own height, without the room it took for the pointer.
-  int FormHeight() const { return grownFrom_ ? *grownFrom_ : form_.Height(); }
+  int FormHeight() const { return form_.PaintedHeight(); }
 
  private:
   // Gives back the room the form took for the pointer at its foot, if it took any.
@@ -117,7 +117,7 @@ class TutorialArrow {
   platform::Form& form_;
   platform::Image& arrow_;
   platform::Timer& timer_;
-  std::optional<int> grownFrom_;  // the form's height before it grew for the pointer
+  bool grown_ = false;  // whether the form grew below its face for the pointer
 };
 
 // Hides every tutorial panel and twin and stops and hides every tutorial arrow of every screen.

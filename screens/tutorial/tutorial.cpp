@@ -42,12 +42,10 @@ void AskTurnOffTutorial() {
 void BeginTutorialStep(tutorial::Step step) {
   HideAllTutorialGuidance();
   const rules::TutorialGuide g = rules::DescribeTutorialStep(step);
-  // The game first, then what shows it: the prices and the mission the texts speak of.
-  if (g.setsSuppliesPrices) {
-    rules::SetTutorialSuppliesPrices();
-    UpdateTradeWindow();
-  }
-  if (g.offersMission) rules::OfferTutorialMission();
+  // The game first, then what shows it: the prices, the Supplies and the mission the texts speak
+  // of.
+  rules::SetUpTutorialStep(step);
+  if (g.setsSuppliesPrices) UpdateTradeWindow();
   if (g.offersMission || g.redrawsMissionBoard) RedrawMissionBoard();
   ShowTutorialGuidance(step, g.text1, g.text2);
   shownStep = step;

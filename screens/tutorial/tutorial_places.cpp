@@ -218,15 +218,19 @@ const PlacesRow* FindRow(Step step) {
 }
 
 // The step's row as the game stands: once the ship has reached the first planet, the step that
-// leads there points at the Dock icon and leaves free the planet and the control panel.
+// leads there says how to land with the Dock icon and leaves free the planet and the control
+// panel; it points at the icon while the planet is selected, and at the planet, which its words
+// ask to click first, while another body is (the icon reads "Fly to" then).
 std::optional<PlacesRow> RowAsItStands(Step step) {
   const PlacesRow* row = FindRow(step);
   if (row == nullptr) return std::nullopt;
   PlacesRow shown = *row;
   if (step == Step::FlyToPlanet && state::PlayerShip[ship::kBody] == state::kMainPlanetBody) {
-    shown.arrowAt = "DockButton";
-    shown.side = Above;
     shown.keepClear = "Body2 BodyName2 Body* SpaceFind* ControlFrame";
+    if (state::SelectedBody == state::kMainPlanetBody) {
+      shown.arrowAt = "DockButton";
+      shown.side = Above;
+    }
   }
   return shown;
 }

@@ -267,6 +267,346 @@ TEST_F(DataFolderCases, ACopyCutShortByAFullDiskIsCompletedAtTheNextStartFromTha
   ExpectEarlierFolderUnchanged();
 }
 
+// The program with a full disk, or a kill, at the making of `file` (after `skip` makings of it).
+ProgramSetup FaultAt(const std::string& file, bool kill, int skip = 0) {
+  const char* asanOptions = std::getenv("ASAN_OPTIONS");
+  ProgramSetup setup;
+  setup.environment = {{"LD_PRELOAD", CREATE_FAULT_LIBRARY},
+                       {"FARHAVEN_FAULT_FILE", file},
+                       {"FARHAVEN_FAULT", kill ? "kill" : "full"},
+                       {"FARHAVEN_FAULT_SKIP", std::to_string(skip)},
+                       {"ASAN_OPTIONS", std::string(asanOptions ? asanOptions : "") +
+                                            (asanOptions && *asanOptions ? ":" : "") + "verify_asan_link_order=0"}};
+  return setup;
+}
+
+TEST_F(DataFolderCases, ASaveOverAUsedSlotCutBeforeTheListShowsTheNewGameUnderItsNewName) {
+  // Slot 2 holds "Alpha"; its game is loaded and saved again into slot 2 as "Beta", and the
+  // general data after the pair meets a full disk (the save says so, and so does the end) or the
+  // program is killed there. The next start shows slot 2 as "Beta", and it loads that game.
+  const struct {
+    const char* what;
+    bool kill;
+  } cases[] = {{"a full disk", false}, {"a kill", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    fs::create_directories(data());
+    NewGame();
+    savedOn = state::GameDay;
+    state::SetGeneralDataDefaults();
+    ASSERT_TRUE(state::SaveGame(2, "Alpha", data()).ok);
+    std::string script = "click Start.WelcomeCloseButton\n" + LoadSlot(2, "Alpha", StarDateAfter(savedOn, 1)) +
+                         "click TravelScreen.OptionsButton\n"
+                         "click TravelScreen.SaveGameLabel\n"
+                         "type SaveLoad.SlotName2 \"\"\n"
+                         "key Ctrl+A\n"
+                         "type \"Beta\"\n"
+                         "click SaveLoad.SaveButton2\n"
+                         "answer yes\n";
+    if (!c.kill) {
+      script += "expect TextPopup.Topic.Caption \"Write error!\"\n"
+                "expect TextPopup.Text.Caption " +
+                Quoted("The game has been saved, but the list of savegames could not be updated. "
+                       "GeneralData.int: Disk full. The slot keeps the game under its new name; the list "
+                       "is written again when you leave the game.") +
+                "\n"
+                "answer continue\n"
+                "expect SaveLoad.SlotName2.Text \"Beta\"\n"
+                "click SaveLoad.CloseLabel\n"
+                "click TravelScreen.ExitToMenuLabel\n"
+                "answer yes\n"
+                "click Start.ExitButton\n"
+                "expect TextPopup.Topic.Caption \"Write error!\"\n"
+                "answer continue\n";
+    }
+    RunningProgram saving(work / "start", data(), script, FaultAt("GeneralData.int.tmp", c.kill));
+    if (c.kill) {
+      const int status = saving.WaitForEnd();
+      ASSERT_TRUE(WIFSIGNALED(status)) << status << saving.Errors();
+    } else {
+      ExpectClean(saving);
+    }
+    RunningProgram next(work / "start", data(),
+                        "click Start.WelcomeCloseButton\n" + LoadSlot(2, "Beta", StarDateAfter(savedOn, 2)) +
+                            kLeaveTravelScreen);
+    ExpectClean(next);
+    // The list holds the name now.
+    state::SetGeneralDataDefaults();
+    ASSERT_TRUE(state::ReadGeneralData(data()).ok);
+    EXPECT_EQ(state::SaveSlotNames[2], "Beta");
+  }
+}
+
+TEST_F(DataFolderCases, AFailedSaveIntoAnEmptySlotKeepsNoFormerSavegame) {
+  // A full disk at the first file of a save into the empty slot 3: the save failed, and no former
+  // savegame is said to be kept, for there was none; slot 2's save is kept and said so.
+  fs::create_directories(data());
+  NewGame();
+  savedOn = state::GameDay;
+  state::SetGeneralDataDefaults();
+  ASSERT_TRUE(state::SaveGame(2, "Alpha", data()).ok);
+  const std::string kept = " The savegame that was in this slot before has been kept.";
+  auto failedSave = [&](int slot, const std::string& file, bool held) {
+    const std::string n = std::to_string(slot);
+    return "click TravelScreen.SaveGameLabel\n"
+           "click SaveLoad.SaveButton" + n + "\n"
+           "answer yes\n"
+           "expect TextPopup.Topic.Caption \"Save failed!\"\n"
+           "expect TextPopup.Text.Caption " +
+           Quoted("The game could not be saved. " + file + ": Disk full." + (held ? kept : std::string())) + "\n"
+           "answer continue\n"
+           "click SaveLoad.CloseLabel\n";
+  };
+  RunningProgram program(work / "start", data(),
+                         "click Start.WelcomeCloseButton\n" + LoadSlot(2, "Alpha", StarDateAfter(savedOn, 1)) +
+                             "click TravelScreen.OptionsButton\n" + failedSave(3, "Savegame3.int", false) +
+                             failedSave(2, "Savegame2.int", true) +
+                             "click TravelScreen.ExitToMenuLabel\n"
+                             "answer yes\n"
+                             "click Start.ExitButton\n",
+                         FaultAt("Savegame3.int.tmp,Savegame2.int.tmp", false));
+  ExpectClean(program);
+}
+
+TEST_F(DataFolderCases, ADataFolderMendedWhileTheEarlierFoldersGamesArePlayedGetsThemAtTheNextStart) {
+  // The data folder cannot be used at the start (a file stands where a folder above it should be),
+  // so the earlier folder's games are read from there; the player mends it while the game runs.
+  // The save and the end write nothing into it, and say why; the next start copies the earlier
+  // games in, and every slot it shows loads.
+  MakeEarlierFolder();
+  const fs::path blocker = work / "blocker";
+  std::ofstream(blocker) << "a file";
+  const fs::path data = blocker / "data";
+  const std::string reason = "your savegames were read from " + state::ShownFolder(earlier()) +
+                             " at the start, as " + state::ShownFolder(data) + " could not be used then";
+  RunningProgram playing(earlier(), data,
+                         "expect TextPopup.Topic.Caption \"Data folder unusable!\"\n"
+                         "answer continue\n"
+                         "click Start.WelcomeCloseButton\n"
+                         "print \"ready\"\n"
+                         "await \"go\"\n" +
+                             LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) +
+                             "click TravelScreen.OptionsButton\n"
+                             "click TravelScreen.SaveGameLabel\n"
+                             "click SaveLoad.SaveButton3\n"
+                             "answer yes\n"
+                             "expect TextPopup.Topic.Caption \"Save failed!\"\n"
+                             "expect TextPopup.Text.Caption " +
+                             Quoted("The game could not be saved: " + reason +
+                                    ". Start the game again to save there. The savegame that was in this slot "
+                                    "before has been kept.") +
+                             "\n"
+                             "answer continue\n"
+                             "click SaveLoad.CloseLabel\n"
+                             "click TravelScreen.ExitToMenuLabel\n"
+                             "answer yes\n"
+                             "click Start.ExitButton\n"
+                             "expect TextPopup.Topic.Caption \"Write error!\"\n"
+                             "expect TextPopup.Text.Caption " +
+                             Quoted("The game's settings, high scores and savegame names could not be written: " +
+                                    reason + ".") +
+                             "\n"
+                             "answer continue\n");
+  ASSERT_TRUE(playing.Ready()) << playing.Errors();
+  fs::remove(blocker);
+  fs::create_directories(data);
+  std::ofstream(earlier() / "go") << "go\n";
+  ExpectClean(playing);
+  fs::remove(earlier() / "go");
+  EXPECT_TRUE(fs::is_empty(data)) << "nothing was written into the data folder";
+
+  RunningProgram next(earlier(), data,
+                      "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
+                      "answer continue\n"
+                      "click Start.WelcomeCloseButton\n" +
+                          LoadSlot(4, "Voyage 4", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen);
+  ExpectClean(next);
+  ExpectEarlierFolderUnchanged();
+}
+
+TEST_F(DataFolderCases, ACopyThatCouldNotReadHalfAPairBringsItWholeOnceItCan) {
+  // Savegame4.str in the earlier folder cannot be read at the first start (another account's
+  // file): the copy says so, slot 4 shows empty, and nothing of its pair is copied. Once it can be
+  // read, the next start copies the pair and says so, and slot 4 loads under its name.
+  MakeEarlierFolder();
+  ProgramSetup unreadable = FaultAt("", false);
+  unreadable.environment.emplace_back("FARHAVEN_FAULT_READ", "Savegame4.str");
+  RunningProgram first(earlier(), data(),
+                       "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
+                       "expect TextPopup.Text.Caption " +
+                           Quoted("Your savegames and settings could not all be copied from " +
+                                  state::ShownFolder(earlier()) + " to " + state::ShownFolder(data()) +
+                                  ", where the game keeps them now. Savegame4.str: File access denied. The "
+                                  "files in " + state::ShownFolder(earlier()) +
+                                  " have been left as they were; what is missing will be copied at the next "
+                                  "start.") +
+                           "\n"
+                       "answer continue\n"
+                       "click Start.WelcomeCloseButton\n"
+                       "click Start.LoadButton\n"
+                       "expect SaveLoad.SlotName3.Text \"Voyage 3\"\n"
+                       "expect SaveLoad.SlotName4.Text \"\"\n"
+                       "click SaveLoad.CloseLabel\n"
+                       "click Start.ExitButton\n",
+                       unreadable);
+  ExpectClean(first);
+  EXPECT_FALSE(fs::exists(data() / "Savegame4.int")) << "half a pair is not copied";
+  RunningProgram next(earlier(), data(),
+                      "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
+                      "answer continue\n"
+                      "click Start.WelcomeCloseButton\n" +
+                          LoadSlot(4, "Voyage 4", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen);
+  ExpectClean(next);
+  ExpectEarlierFolderUnchanged();
+}
+
+TEST_F(DataFolderCases, ACopyCompletedAfterTheEarlierBuildSavedAgainShowsThatGameUnderItsOwnName) {
+  // The first copy meets a full disk at slot 4; the earlier build then saves another game into its
+  // slot 4 as "New 4"; the next start, with room, copies that game, and slot 4 shows it under
+  // "New 4", not under the name the first start brought.
+  MakeEarlierFolder();
+  RunningProgram full(earlier(), data(),
+                      "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
+                      "answer continue\n"
+                      "click Start.WelcomeCloseButton\n"
+                      "click Start.ExitButton\n",
+                      FaultAt("Savegame4.int.tmp", false));
+  ExpectClean(full);
+  ASSERT_FALSE(fs::exists(data() / "Savegame4.int"));
+  // The earlier build, in its own folder: its general data, the game five days on, saved.
+  ASSERT_TRUE(state::ReadGeneralData(earlier()).ok);
+  state::GameDay = savedOn + 5;
+  ASSERT_TRUE(state::SaveGame(4, "New 4", earlier()).ok);
+  earlierFiles = Contents(earlier());
+  earlierFiles.erase("steps.script");
+  earlierFiles.erase("errors.txt");
+  RunningProgram next(earlier(), data(),
+                      "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
+                      "answer continue\n"
+                      "click Start.WelcomeCloseButton\n" +
+                          LoadSlot(4, "New 4", StarDateAfter(savedOn, 6)) + kLeaveTravelScreen);
+  ExpectClean(next);
+  RunningProgram after(earlier(), data(),
+                       "expect TextPopup.Visible false\n"
+                       "click Start.WelcomeCloseButton\n" +
+                           LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen);
+  ExpectClean(after);
+  ExpectEarlierFolderUnchanged();
+}
+
+TEST_F(DataFolderCases, ACopyEndedBeforeItsNoticeIsToldAtTheNextStart) {
+  // The program ends at the copy's last steps: before the copy is recorded complete, or while
+  // its notice is on the screen. The next start tells it; a slot whose pair goes missing after
+  // the copy shows as it is and its Load says why; and the start after that tells nothing.
+  const struct {
+    const char* what;
+    bool killedAtTheRecord;
+  } cases[] = {{"killed before the copy was recorded", true}, {"killed while its notice is shown", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    MakeEarlierFolder();
+    if (c.killedAtTheRecord) {
+      RunningProgram killed(earlier(), data(), "click Start.WelcomeCloseButton\n",
+                            FaultAt(std::string(state::kCopiedRecordName) + ".tmp", true));
+      const int status = killed.WaitForEnd();
+      ASSERT_TRUE(WIFSIGNALED(status)) << status << killed.Errors();
+    } else {
+      RunningProgram killed(earlier(), data(),
+                            "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
+                            "print \"ready\"\n"
+                            "await \"never\"\n");
+      ASSERT_TRUE(killed.Ready()) << killed.Errors();
+      ASSERT_TRUE(WIFSIGNALED(killed.EndWith(SIGKILL)));
+    }
+    ASSERT_TRUE(fs::exists(data() / "Savegame4.int"));
+    // Where the copy was recorded complete, a pair that goes missing is not brought again.
+    if (!c.killedAtTheRecord) {
+      fs::remove(data() / "Savegame4.int");
+      fs::remove(data() / "Savegame4.str");
+    }
+    const std::string slot4 =
+        c.killedAtTheRecord
+            ? LoadSlot(4, "Voyage 4", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen
+            : "click Start.LoadButton\n"
+              "expect SaveLoad.SlotName4.Text \"Voyage 4\"\n"
+              "click SaveLoad.LoadButton4\n"
+              "answer yes\n"
+              "expect TextPopup.Topic.Caption \"Load failed!\"\n"
+              "expect TextPopup.Text.Caption \"The game could not be loaded. Savegame4.int: File not found. "
+              "Nothing has been changed.\"\n"
+              "answer continue\n"
+              "click SaveLoad.CloseLabel\n"
+              "click Start.ExitButton\n";
+    RunningProgram next(earlier(), data(),
+                        "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
+                        "answer continue\n"
+                        "click Start.WelcomeCloseButton\n" +
+                            slot4);
+    ExpectClean(next);
+    EXPECT_FALSE(fs::exists(data() / state::kCopyingRecordName));
+    RunningProgram after(earlier(), data(),
+                         "expect TextPopup.Visible false\n"
+                         "click Start.WelcomeCloseButton\n" +
+                             LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen);
+    ExpectClean(after);
+  }
+}
+
+TEST_F(DataFolderCases, ACopyRecordIsObeyedOnlyWhereItNamesTheFolderTheCopyBeganFrom) {
+  // A copy from the earlier folder was cut short, its record left; the game is then started from
+  // another folder. A sound record completes the copy from the folder it names; an empty one is
+  // named to the player and put aside, and nothing is copied on its word.
+  const struct {
+    const char* what;
+    bool sound;
+  } cases[] = {{"a record naming the earlier folder", true}, {"an empty record", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    MakeEarlierFolder();
+    // What the cut-short copy brought: the record and slot 3.
+    fs::create_directories(data());
+    fs::copy_file(earlier() / "Savegame3.int", data() / "Savegame3.int");
+    fs::copy_file(earlier() / "Savegame3.str", data() / "Savegame3.str");
+    fs::copy_file(earlier() / "GeneralData.int", data() / "GeneralData.int");
+    fs::copy_file(earlier() / "GeneralData.str", data() / "GeneralData.str");
+    std::ofstream(data() / state::kCopyingRecordName) << (c.sound ? earlier().string() + "\n" : "");
+    // The start folder holds an earlier build's files of its own, which are not this copy's.
+    state::SetGeneralDataDefaults();
+    ASSERT_TRUE(state::SaveGame(1, "Elsewhere", work / "start").ok);
+    const std::string start =
+        c.sound ? "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
+                  "expect TextPopup.Text.Caption " +
+                      Quoted("Your savegames and settings have been copied from " + state::ShownFolder(earlier()) +
+                             " to " + state::ShownFolder(data()) +
+                             ", where the game keeps them from now on. The files in " +
+                             state::ShownFolder(earlier()) + " have been left as they were.") +
+                      "\n"
+                : "expect TextPopup.Topic.Caption \"Copy record damaged!\"\n"
+                  "expect TextPopup.Text.Caption " +
+                      Quoted("The record of the copy of your savegames into " + state::ShownFolder(data()) +
+                             ", farhaven.copying, is damaged (it is empty), so the copy cannot be completed; "
+                             "what it did not bring stays where it was. The record has been kept as "
+                             "farhaven.copying.bad.") +
+                      "\n";
+    RunningProgram program(work / "start", data(),
+                           start + "answer continue\n"
+                                   "click Start.WelcomeCloseButton\n"
+                                   "click Start.LoadButton\n"
+                                   "expect SaveLoad.SlotName1.Text \"\"\n"
+                                   "click SaveLoad.CloseLabel\n" +
+                               (c.sound ? LoadSlot(4, "Voyage 4", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen
+                                        : std::string("click Start.ExitButton\n")));
+    ExpectClean(program);
+    EXPECT_FALSE(fs::exists(data() / "Savegame1.int")) << "nothing of the start folder's own is copied";
+    EXPECT_EQ(fs::exists(data() / "Savegame4.int"), c.sound);
+    RunningProgram after(work / "start", data(), "expect TextPopup.Visible false\nclick Start.WelcomeCloseButton\nclick Start.ExitButton\n");
+    ExpectClean(after);
+  }
+}
+
 TEST_F(DataFolderCases, ASecondCopyIsRefusedWhateverHoldsTheLockFilesName) {
   const fs::path target = work / "target.txt";
   struct Case {
@@ -442,8 +782,7 @@ TEST_F(DataFolderCases, AFolderThatCannotBeUsedIsNamedAndTheGameStillStarts) {
             "answer yes\n"
             "expect TextPopup.Topic.Caption \"Save failed!\"\n"
             "expect TextPopup.Text.Caption " +
-            Quoted("The game could not be saved: " + problem +
-                   ". The savegame that was in this slot before has been kept.") +
+            Quoted("The game could not be saved: " + problem + ".") +
             "\n"
             "answer continue\n"
             "click SaveLoad.CloseLabel\n"
@@ -461,6 +800,48 @@ TEST_F(DataFolderCases, AFolderThatCannotBeUsedIsNamedAndTheGameStillStarts) {
     EXPECT_EQ(Contents(work / "start").size(), 2u) << "the start folder holds the script and the errors alone";
   }
   EXPECT_FALSE(fs::exists("/.local/share/farhaven"));
+}
+
+TEST_F(DataFolderCases, AFolderThatCannotBeWrittenIsAnnouncedForWhatItHolds) {
+  // A data folder on a read-only disk: the start says what can still be had from it, and no more.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs a read-only mount";
+  const struct {
+    const char* what;
+    bool savegame;
+    const char* says;
+  } cases[] = {
+      {"a savegame and the general data", true, "the savegames there can be loaded"},
+      {"the general data alone", false, "the settings and high scores there are read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const fs::path game = work / "game";
+    fs::create_directories(game);
+    NewGame();
+    state::SetGeneralDataDefaults();
+    if (c.savegame) {
+      ASSERT_TRUE(state::SaveGame(3, "Voyage 3", game).ok);
+    } else {
+      ASSERT_TRUE(state::WriteGeneralData(game).ok);
+    }
+    const support::UnwritableView view(game, work / "view");
+    if (view.path().empty()) GTEST_SKIP() << "no read-only view of a folder can be made here";
+    const std::string text = "The data folder " + state::ShownFolder(view.path()) + " cannot be written: " +
+                             c.says + ", but nothing you save or change can be kept.";
+    RunningProgram program(work / "start", view.path(),
+                           "expect TextPopup.Topic.Caption \"Data folder unusable!\"\n"
+                           "expect TextPopup.Text.Caption " + Quoted(text) + "\n"
+                           "answer continue\n"
+                           "click Start.WelcomeCloseButton\n"
+                           "click Start.LoadButton\n"
+                           "expect SaveLoad.SlotName3.Text " + Quoted(c.savegame ? "Voyage 3" : "") + "\n"
+                           "click SaveLoad.CloseLabel\n"
+                           "click Start.ExitButton\n"
+                           "expect TextPopup.Topic.Caption \"Write error!\"\n"
+                           "answer continue\n");
+    ExpectClean(program);
+  }
 }
 
 TEST_F(DataFolderCases, AnEarlierFoldersGamesLoadWhileTheDataFolderCannotBeMade) {

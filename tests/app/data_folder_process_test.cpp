@@ -171,6 +171,9 @@ TEST_F(DataFolderProcess, AFirstSaveKilledAtAnyStepShowsWhatIsOnDiskAfterARestar
       if (name.starts_with("Savegame")) after.insert(name);
     }
     if (onDisk) {
+      // The slot's name file stays until the general data names the slot (the script's end is no
+      // end of the game that writes it).
+      after.erase("Savegame1.name");
       EXPECT_EQ(after, (std::set<std::string>{"Savegame1.int", "Savegame1.str"}));
       ++useds;
     } else {

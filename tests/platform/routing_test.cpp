@@ -523,5 +523,43 @@ form Grown : TGrown width 440 height 460 position centre color blue
   EXPECT_EQ(form.Left(), ownLeft);
 }
 
+// A form that sets its own top and face height keeps the room it took at its foot for a passing
+// picture: the picture still draws whole below the new face, and the face paints only itself.
+// Without such room the form is as high as its face.
+TEST_F(Routing, AFormSettingItsFaceHeightKeepsTheRoomAtItsFoot) {
+  std::vector<std::string> log;
+  LoggingForm below("Below", R"(
+form Below : TBelow width 400 height 300 color red
+)", log);
+  LoggingForm form("Grown", R"(
+form Grown : TGrown width 100 height 100 color blue
+  panel Pointer left 10 top 100 width 20 height 30 color lime
+)", log);
+  below.SetBounds(0, 0, 400, 300);
+  form.SetBounds(0, 0, 100, 100);
+  below.Show();
+  form.Show();
+  form.SetHeight(130);
+  form.SetPaintedHeight(100);
+  // A face grown, then back to its own height: the room below stays, the top is the one given.
+  for (const int face : {100, 140, 100}) {
+    SCOPED_TRACE(face);
+    form.SetTopAndFaceHeight(4, face);
+    form.Get<Panel>("Pointer").SetTop(face);
+    EXPECT_EQ(form.Top(), 4);
+    EXPECT_EQ(form.Height(), face + 30);
+    EXPECT_EQ(form.PaintedHeight(), face);
+    SDL_Surface* screen = App().RenderScreen();
+    EXPECT_EQ(PixelAt(screen, 50, 4 + face - 1), colors::Blue);   // the face's foot
+    EXPECT_EQ(PixelAt(screen, 50, 4 + face + 10), colors::Red);   // beside the picture, beneath
+    EXPECT_EQ(PixelAt(screen, 20, 4 + face + 26), colors::Lime);  // the picture's foot, whole
+  }
+  form.SetHeight(100);
+  form.SetPaintedHeight(std::nullopt);
+  form.SetTopAndFaceHeight(0, 120);
+  EXPECT_EQ(form.Height(), 120);
+  EXPECT_EQ(form.PaintedHeight(), 120);
+}
+
 }  // namespace
 }  // namespace platform_test

@@ -5,20 +5,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "rules/new_game.h"
+#include "rules/trade.h"
+#include "state/factions.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
 #include "state/game_day.h"
 #include "state/goods.h"
 #include "state/market_tables.h"
 #include "state/player_tables.h"
+#include "state/professions.h"
 #include "state/random.h"
+#include "state/selection.h"
 #include "state/ship_classes.h"
+#include "state/start_ship.h"
 #include "state/tutorial_state.h"
+#include "state/variables.h"
+#include "support/script_ui.h"
 #include "support/tutorial_world.h"
 
 namespace {
@@ -135,6 +144,73 @@ TEST_F(Tutorial, TheFirstTradeAlwaysPaysWhateverTheMarketSaid) {
     EXPECT_EQ(rules::DescribeTutorialStep(step).setsSuppliesPrices,
               step == Step::BuySupplies || step == Step::FlyToTutorialBody || step == Step::SellAll)
         << static_cast<int>(step);
+}
+
+// The purchase the first trade asks for is always there to make: the market where the ship is holds
+// at least as many Supplies as the ship's hold takes, one at the least; a fuller market keeps what
+// it holds, and where there is no market nothing changes. Only that step stocks them.
+TEST_F(Tutorial, TheFirstPurchaseFindsSuppliesInStock) {
+  struct Case {
+    const char* what;
+    std::int32_t stock, cargoSpace;
+    std::int32_t kind;  // 1: a planet with a market
+    std::int32_t after;
+  };
+  const Case cases[] = {
+      {"none in stock: as many as the hold takes", 0, 40, 1, 40},
+      {"fewer than the hold takes", 7, 40, 1, 40},
+      {"a bigger hold", 7, 120, 1, 120},
+      {"a ship without a hold: one", 0, 0, 1, 1},
+      {"more in stock: kept", 120, 40, 1, 120},
+      {"no market here: untouched", 0, 40, state::kKindSun, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    state::BodyData[kSystem][4][body::kVisible] = 1;
+    state::BodyData[kSystem][4][body::kKind] = c.kind;
+    state::MarketStock[kSystem][4][1] = c.stock;
+    PlayerShip[ship::kCargoSpace] = c.cargoSpace;
+    rules::SetUpTutorialStep(Step::BuySupplies);
+    EXPECT_EQ(state::MarketStock[kSystem][4][1], c.after);
+  }
+  state::BodyData[kSystem][4][body::kKind] = 1;
+  for (Step step : {Step::OpenTrade, Step::FlyToTutorialBody, Step::SellAll, Step::CloseTrade}) {
+    state::MarketStock[kSystem][4][1] = 0;
+    rules::SetUpTutorialStep(step);
+    EXPECT_EQ(state::MarketStock[kSystem][4][1], 0) << static_cast<int>(step);
+  }
+}
+
+// Every new world the tutorial starts in lets its first purchase go through: for 250 seeds and each
+// faction, the pirate's start planet, once the step has set up its trade, sells one unit of
+// Supplies, and the purchase moves the tutorial on to the flight to the marked body. (Before the
+// step stocked them, 39 of these 1,000 starts found none there.)
+TEST(TutorialStarts, EveryNewWorldSellsTheFirstSupplies) {
+  for (const Faction faction : state::kPowers) {
+    std::vector<std::uint32_t> stranded;
+    for (std::uint32_t seed = 1; seed <= 250; ++seed) {
+      state::Randomize(seed);
+      state::ClearGameState();
+      PlayerData[player::kFaction] = state::Stored(faction);
+      PlayerData[player::kProfession] = state::Stored(kProfessionPirate);
+      support::ScriptUi ui;
+      rules::CreateNewGameWorld(state::StartShipClass(kProfessionPirate, faction), ui);
+      state::TutorialActive = 1;
+      state::TutorialStep = tutorial::StoredNumber(Step::BuySupplies);
+      rules::SetUpTutorialStep(Step::BuySupplies);
+      state::SelectedGood = state::Stored(kGoodSupplies);
+      state::TradeQuantity = 1;
+      rules::Buy(ui);
+      const auto& done = ui.operations;
+      if (state::Cargo[state::Stored(kGoodSupplies)] != 1 ||
+          std::find(done.begin(), done.end(), "BeginTutorialStep 6") == done.end())
+        stranded.push_back(seed);
+    }
+    EXPECT_EQ(stranded, std::vector<std::uint32_t>{})
+        << "faction " << state::Stored(faction) << ": the seeds whose start strands the player";
+  }
+  state::TutorialActive = 0;
+  state::TutorialStep = 0;
 }
 
 TEST_F(Tutorial, TheMissionIsASearchAndDestroyOfAWeakPirateAtTheSun) {
@@ -259,6 +335,9 @@ TEST_F(Tutorial, EventsMoveTheTutorialOnFromTheirStepsOnly) {
       {TutorialEvent::RoundStarted, Step::InterceptMissile, {}, Step::None},
       {TutorialEvent::GameSaved, Step::SaveIntoSlot, {}, Step::CloseSaveLoad},
       {TutorialEvent::SaveLoadClosed, Step::CloseSaveLoad, {}, Step::ReturnToGame},
+      // Closed before a game was saved: back to the options panel's "Save a game".
+      {TutorialEvent::SaveLoadClosed, Step::SaveIntoSlot, {Step::SaveIntoSlot}, Step::SaveGame},
+      {TutorialEvent::SaveLoadClosed, Step::ReturnToGame, {}, Step::None},
       {TutorialEvent::OptionsPanelClosed, Step::CloseGalaxyMap, {}, Step::OpenShipStatus},
       {TutorialEvent::OptionsPanelClosed, Step::ReturnToGame, {}, Step::OpenShipStatus},
       {TutorialEvent::OptionsPanelClosed, Step::OpenGalaxyMap, {}, Step::None},
@@ -281,7 +360,8 @@ TEST_F(Tutorial, EventsMoveTheTutorialOnFromTheirStepsOnly) {
     if (c.begins != Step::None && c.ends.size() < 2 && tutorial::Order(c.at) > tutorial::Order(Step::ChooseProfession) &&
         c.at != c.begins &&
         c.event != TutorialEvent::MissionFightBegins && c.event != TutorialEvent::MissionFightOver &&
-        c.event != TutorialEvent::OptionsPanelClosed && c.event != TutorialEvent::PersonalStatusClosed) {
+        c.event != TutorialEvent::OptionsPanelClosed && c.event != TutorialEvent::PersonalStatusClosed &&
+        c.event != TutorialEvent::SaveLoadClosed) {
       state::TutorialStep = tutorial::StoredNumber(c.at) - 1;
       EXPECT_EQ(rules::TutorialMoveFor(c.event).begins, Step::None) << "one step earlier";
     }

@@ -469,7 +469,8 @@ TEST_F(ShipCombatScreenTest, AMissShowsTheVolleyFlyingOnAndAHitTheShieldPicture)
     screen().Animate(combat::Side::Enemy, combat::Animation::Miss);
     EXPECT_FALSE(Part<Image>("ShotPastEnemyShip").Visible());
     EXPECT_TRUE(Part<Image>("PlayerGunBeam").Visible());
-    EXPECT_EQ(Picture(screen(), "PlayerGunBeam").rfind("GunBeamUp_f", 0), 0u) << Picture(screen(), "PlayerGunBeam");
+    EXPECT_EQ(Picture(screen(), "PlayerGunBeam"), "GunBeam_f" + std::string(1, p.playerFiring[p.playerFiring.size() - 5]) + "_R.jpg");
+    EXPECT_LT(Part<Image>("PlayerGunBeam").Slope(), 0) << "the same volley, climbing on past the ship";
     const platform::Rect passing = Part<Image>("PlayerGunBeam").Bounds();
     const platform::Rect enemy = Part<Image>("EnemyShipPicture").Bounds();
     EXPECT_EQ(passing.x, struck.x) << "the same guns fire the volley";
@@ -495,9 +496,11 @@ TEST_F(ShipCombatScreenTest, AMissShowsTheVolleyFlyingOnAndAHitTheShieldPicture)
 // One column of a volley on the rendered screen, read against the same screen without the volley
 // so that neither the stars behind it nor a hull it passes count: across the stroke, around the
 // line it follows, the pixel the volley changes most (its colour with the volley, and by how much it
-// changed) and how many pixels it changes at least half as much (the lit width of the beams).
+// changed) and how many pixels it changes at least half as much (the lit width of the beams); and
+// where its upper edge lies, to a fraction of a pixel: where the change first reaches half the most.
 struct VolleyColumn {
   int r = 0, g = 0, b = 0, change = 0, lit = 0;
+  double edge = 0;
 };
 
 VolleyColumn ReadVolleyColumn(SDL_Surface* with, SDL_Surface* without, int x, int top, int bottom) {
@@ -519,6 +522,13 @@ VolleyColumn ReadVolleyColumn(SDL_Surface* with, SDL_Surface* without, int x, in
   const auto colour = pixel(with, at);
   best.r = colour[0], best.g = colour[1], best.b = colour[2];
   for (int y = top; y <= bottom; ++y) best.lit += change(y) * 2 >= best.change;
+  const double half = best.change / 2.0;
+  for (int y = top; y <= bottom; ++y)
+    if (const int c = change(y); c >= half) {
+      const int above = y > top ? change(y - 1) : 0;
+      best.edge = y - (c > above ? (c - half) / (c - above) : 0);
+      break;
+    }
   return best;
 }
 
@@ -528,7 +538,7 @@ VolleyColumn ReadVolleyColumn(SDL_Surface* with, SDL_Surface* without, int x, in
 // smaller enemy drawn at half size on the far side, 254 pixels), and with a tall picture drawn small.
 // Read column by column along the stroke on the rendered screen (the flashes at the guns and the
 // flare where it strikes left out): the volley never fades or changes colour, and the beams' lit
-// width never jumps.
+// width never jumps, and its edge runs as smooth on a slope as level.
 TEST_F(ShipCombatScreenTest, AVolleyIsOneUnbrokenStrokeAtTheNarrowestAndWidestGaps) {
   struct Case {
     state::ShipClassId player, enemy;
@@ -601,6 +611,26 @@ void ShipCombatScreenTest::ReadTheStroke(combat::Side shooter, combat::Animation
     columns.push_back(ReadVolleyColumn(shot.get(), bare.get(), x, y - half, y + half));
   }
   ASSERT_GT(columns.size(), 40u);
+  // The stroke's edge is read against the sky alone, the ships hidden, so that a hull under the
+  // stroke's faint glow does not move it.
+  std::vector<int> edgeLit;
+  {
+    Image& player = Part<Image>("PlayerShipPicture");
+    Image& enemy = Part<Image>("EnemyShipPicture");
+    player.Hide(), enemy.Hide();
+    const auto alone = platform::App().RenderForm(screen());
+    Part<Image>(beamName).Hide();
+    const auto sky = platform::App().RenderForm(screen());
+    Part<Image>(beamName).Show();
+    player.Show(), enemy.Show();
+    ASSERT_TRUE(alone && sky);
+    for (int x = start; x <= end; ++x) {
+      const int y = int(line(x)) + title;
+      const VolleyColumn c = ReadVolleyColumn(alone.get(), sky.get(), x, y - half, y + half);
+      columns[std::size_t(x - start)].edge = c.edge;
+      edgeLit.push_back(c.lit);
+    }
+  }
   std::vector<int> changes;
   for (const VolleyColumn& col : columns) changes.push_back(col.change);
   std::nth_element(changes.begin(), changes.begin() + changes.size() / 2, changes.end());
@@ -617,6 +647,34 @@ void ShipCombatScreenTest::ReadTheStroke(combat::Side shooter, combat::Animation
     for (std::size_t i = from; i < from + kRun; ++i) sum += value(columns[i]);
     return sum / kRun;
   };
+  // A miss is as smooth as a hit: its upper edge moves from one column to the next by its slope,
+  // where a picture drawn small and stretched over the stroke's place stays put for several columns
+  // and then jumps a pixel or two. Where a panel of the screen covers part of the stroke (a miss
+  // climbs under the message panels) fewer of its pixels are lit and its edge is the panel's: only
+  // whole columns are read. The slope is the one that fits the edge best; the measure is the mean
+  // departure from it over neighbouring columns, the largest twentieth (stars under the stroke's
+  // glow) left out: nothing for a level stroke, a quarter pixel for a stretched small picture.
+  std::vector<int> sortedLit = edgeLit;
+  std::nth_element(sortedLit.begin(), sortedLit.begin() + sortedLit.size() / 2, sortedLit.end());
+  const int wholeLit = sortedLit[sortedLit.size() / 2];
+  std::vector<std::pair<double, double>> edge;  // x, edge
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (edgeLit[i] >= wholeLit) edge.emplace_back(double(start) + double(i), columns[i].edge);
+  ASSERT_GT(edge.size(), 30u);
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  const double n = double(edge.size());
+  for (const auto& [x, y] : edge) sx += x, sy += y, sxx += x * x, sxy += x * y;
+  const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+  std::vector<double> departures;
+  for (std::size_t i = 0; i + 1 < edge.size(); ++i)
+    if (edge[i + 1].first == edge[i].first + 1) departures.push_back(std::abs(edge[i + 1].second - edge[i].second - slope));
+  ASSERT_GT(departures.size(), 30u);
+  std::sort(departures.begin(), departures.end());
+  departures.resize(departures.size() * 19 / 20);
+  double departure = 0;
+  for (double d : departures) departure += d / double(departures.size());
+  EXPECT_LT(departure, 0.18) << "the stroke's edge climbs in steps, not smoothly: a mean departure of " << departure
+                         << " pixels a column from its slope of " << slope;
   for (std::size_t i = kRun; i + kRun <= columns.size(); ++i) {
     const int x = start + int(i);
     double colour = 0;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "combat/ability_ids.h"
@@ -109,19 +111,25 @@ TEST(ShipCombatVolley, AHitRunsLevelFromTheGunsToTheShieldsAndAMissClimbsOnPastT
     EXPECT_EQ(hit.y + hit.h / 2, 240);
 
     const screens::GunBeamView miss = screens::BuildMissedGunBeam(c.firing, c.shooter, guns, c.toX, c.toW, c.fromW);
-    EXPECT_EQ(miss.picture, c.miss);
+    EXPECT_EQ(miss.picture, c.hit) << "the level volley, laid along the slope";
     EXPECT_EQ(player ? miss.x : miss.x + miss.w, guns.x);
     EXPECT_EQ(player ? miss.x + miss.w : miss.x, player ? c.toX + c.toW : c.toX);
-    EXPECT_EQ(miss.h, 200) << "the climbing picture no smaller than its own height, every row of it shown";
-    // The climbing picture runs from its left edge's three-quarter height to its right edge's
-    // quarter height (mirrored for a volley flying left): over the target's middle, the stroke
-    // passes above the widest hull (24 % of the picture's width above its middle line), and it
-    // ends inside the arena's window (below 138, the window's top and the volley's half width).
-    const double along = double(c.toX + c.toW / 2 - miss.x) / miss.w;
-    const double share = player ? 0.75 - 0.5 * along : 0.25 + 0.5 * along;
-    EXPECT_EQ(miss.y + miss.h * 3 / 4, guns.y) << "the stroke leaves the guns";
-    EXPECT_LT(miss.y + miss.h * share, 240 - c.toW * 24 / 100);
-    EXPECT_GE(miss.y + miss.h / 4, 138);
+    EXPECT_EQ(miss.rise, player ? -100 : 100) << "climbing 100 pixels on from the guns";
+    EXPECT_EQ(miss.fadingEnd, player ? 1 : -1) << "fading out at its far end";
+    // The band's middle line, from the left edge of its place to the right; across the stroke it is
+    // as thick as the level volley.
+    const int across = miss.h - std::abs(miss.rise);
+    const double slope = double(miss.rise) / miss.w;
+    EXPECT_NEAR(across / std::sqrt(1 + slope * slope), hit.h, 1.0);
+    auto middle = [&](double x) {
+      return miss.y + across / 2.0 + (miss.rise < 0 ? -miss.rise : 0) + miss.rise * (x - miss.x) / miss.w;
+    };
+    // It leaves the guns, passes over the target's middle above the widest hull (24 % of the
+    // picture's width above its middle line) and ends inside the arena's window (below 138, the
+    // window's top and the volley's half width).
+    EXPECT_NEAR(middle(guns.x), guns.y, 1.0) << "the stroke leaves the guns";
+    EXPECT_LT(middle(c.toX + c.toW / 2.0), 240 - c.toW * 24 / 100);
+    EXPECT_GE(middle(player ? c.toX + c.toW : c.toX), 138);
   }
 }
 

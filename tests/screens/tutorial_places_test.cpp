@@ -13,6 +13,7 @@
 #include "state/galaxy_tables.h"
 #include "state/player_tables.h"
 #include "state/selection.h"
+#include "state/star_map.h"
 #include "support/tutorial_world.h"
 
 namespace {
@@ -109,9 +110,10 @@ TEST_F(TutorialPlacesTest, TheWayToTheFirstPlanetEndsWithTheDock) {
       {3,  2, "Fly to the planet World 2 by double-clicking on it.", "Body2"},
       {-2, 2, "Fly to the planet World 2 by double-clicking on it.", "Body2"},
       {2,  2, "Land on the planet World 2 by clicking on the \"Dock\" icon.", "DockButton"},
-      // Another body selected there: the icon reads "Fly to" until the planet is selected again.
+      // Another body selected there: the icon reads "Fly to" until the planet is selected again,
+      // so the pointer stands at the planet, which the words ask to click first.
       {2,  3, "Click on the planet World 2, then land on it by clicking on the \"Dock\" icon.",
-       "DockButton"},
+       "Body2"},
   };
   PlayerShip[ship::kBody] = 1;
   const screens::TutorialPlaces flying = screens::PlacesOfTutorialStep(Step::FlyToPlanet);
@@ -134,9 +136,9 @@ TEST_F(TutorialPlacesTest, TheWayToTheFirstPlanetEndsWithTheDock) {
     EXPECT_EQ(g.panelOn, TutorialScreen::Travel);
     EXPECT_EQ(g.panelLeft, flying.panelLeft);
     EXPECT_EQ(g.panelTop, flying.panelTop);
-    // The panel leaves free the bodies, and at the dock the planet it names and the control
-    // panel.
-    const bool docking = std::string(c.arrowAt) == "DockButton";
+    // The panel leaves free the bodies, and at the planet the planet it names and the control
+    // panel with the Dock icon.
+    const bool docking = c.shipAt == state::kMainPlanetBody;
     EXPECT_EQ(std::count(g.keepClear.begin(), g.keepClear.end(), "ControlFrame"), docking ? 1 : 0);
     EXPECT_EQ(std::count(g.keepClear.begin(), g.keepClear.end(), "BodyName2"), docking ? 1 : 0);
     EXPECT_EQ(std::count(g.keepClear.begin(), g.keepClear.end(), "Body*"), 1);

@@ -268,29 +268,35 @@ TEST_F(TutorialTest, EndingAStepHidesItsGuidanceOnlyWhileTheTutorialStandsThere)
 }
 
 // The step after the fight on every faction's map: from the sun it points at the first planet, at
-// the first planet at the Dock icon (which reads "Dock" there), the pointer beside its control and
-// the panel clear of both, of the bodies the step names and, at the dock, of the control panel.
+// the first planet at the Dock icon (which reads "Dock" there), but while another body is selected
+// there (the icon reads "Fly to" then) at the planet, which the step asks to click first; the
+// pointer beside its control and the panel clear of both, of the bodies the step names and, at the
+// dock, of the control panel.
 TEST_F(TutorialTest, TheWayToTheFirstPlanetPointsAtItAndThenAtTheDockIcon) {
   using platform::Rect;
   struct Case {
-    int shipAt;
+    int shipAt, selected;
     const char* text2;  // before the planet's name, and after it
     const char* after;
+    const char* dockCaption;
     const char* arrowAt;
     std::vector<const char*> clear;
   };
   const Case cases[] = {
-      {1, "Fly to the planet ", " by double-clicking on it.", "Body2", {"Body2", "BodyName2"}},
-      {2, "Land on the planet ", " by clicking on the \"Dock\" icon.", "DockButton",
+      {1, 1, "Fly to the planet ", " by double-clicking on it.", "Fly to", "Body2", {"Body2", "BodyName2"}},
+      {2, 2, "Land on the planet ", " by clicking on the \"Dock\" icon.", "Dock", "DockButton",
        {"DockButton", "DockLabel", "ControlFrame", "Body2", "BodyName2"}},
+      {2, 1, "Click on the planet ", ", then land on it by clicking on the \"Dock\" icon.", "Fly to",
+       "Body2", {"Body2", "BodyName2", "DockButton", "DockLabel", "ControlFrame"}},
   };
   for (const Faction faction : state::kPowers) {
     for (const Case& c : cases) {
-      SCOPED_TRACE("faction " + std::to_string(state::Stored(faction)) + " at body " + std::to_string(c.shipAt));
+      SCOPED_TRACE("faction " + std::to_string(state::Stored(faction)) + " at body " +
+                   std::to_string(c.shipAt) + ", body " + std::to_string(c.selected) + " selected");
       StartNewWorld(faction, kProfessionPirate);
       state::TutorialActive = 1;
       state::PlayerShip[ship::kBody] = c.shipAt;
-      state::SelectedBody = c.shipAt;
+      state::SelectedBody = c.selected;
       screens::GameForm<screens::TravelScreenForm>().ShowSystem(true,
                                                                 state::PlayerShip[ship::kSystem]);
       screens::BeginTutorialStep(Step::FlyToPlanet);
@@ -298,9 +304,7 @@ TEST_F(TutorialTest, TheWayToTheFirstPlanetPointsAtItAndThenAtTheDockIcon) {
       const std::string planet = state::BodyText[state::PlayerShip[ship::kSystem]]
                                                 [state::kMainPlanetBody][body_text::kName];
       EXPECT_EQ(travel.Get<Label>("TutorialText2").Caption(), c.text2 + planet + c.after);
-      if (c.shipAt == state::kMainPlanetBody) {
-        EXPECT_EQ(travel.Get<Label>("DockLabel").Caption(), "Dock");
-      }
+      EXPECT_EQ(travel.Get<Label>("DockLabel").Caption(), c.dockCaption);
       platform::App().AdvanceClock(1000);  // the first blink shows the pointer
       const platform::Image& arrow = travel.Get<platform::Image>("TutorialArrow");
       EXPECT_TRUE(arrow.Visible());
@@ -358,19 +362,37 @@ TEST_F(TutorialTest, TheProfessionScreenLetsOnlyAPirateContinue) {
   screens::GameForm<screens::ProfessionSelectionScreen>().OnContinueClick();
 }
 
-// The step asks for the first slot, but a save into any slot moves it on just the same: the
-// pointer goes to Close, and closing leads back to the options panel with its guidance.
+// The step asks for the first slot, but a game saved into any slot moves it on just the same: the
+// pointer goes to Close, and closing leads back to the options panel with its guidance. Until the
+// game is saved it stays: while "Really save?" asks, and after its "No".
 TEST_F(TutorialTest, SavingInAnySlotAndClosingLeadBackToTheGame) {
   for (const int slot : {1, 2, 4}) {
     SCOPED_TRACE("slot " + std::to_string(slot));
     screens::BeginTutorialStep(Step::SaveIntoSlot);
     screens::GameForm<screens::SaveLoadScreen>().ShowSaveSlotNames();
+    const std::string save = "SaveButton" + std::to_string(slot);
+    auto stillAtTheSlots = [] {
+      EXPECT_EQ(state::TutorialStep, 29);
+      EXPECT_EQ(Guidance(), std::vector<std::string>{"SaveLoad arrow"});
+      const platform::Form& saveLoad = screens::GameForm<screens::SaveLoadScreen>();
+      const platform::Rect arrow = saveLoad.Get<platform::Image>("TutorialArrow").ScreenRect();
+      const platform::Rect first = saveLoad.Find("SaveButton1")->ScreenRect();
+      EXPECT_TRUE(arrow.x == first.x + first.w + 2 || arrow.x + arrow.w + 2 == first.x ||
+                  arrow.y + arrow.h + 2 == first.y || first.y + first.h + 2 == arrow.y)
+          << "the pointer stands beside the first slot's Save";
+    };
     WhenIdle({
-        [slot] {
-          ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>(
-              "SaveButton" + std::to_string(slot)));
+        [save] { ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>(save)); },
+        [&] {  // "Really save?"
+          stillAtTheSlots();
+          Answer("NoLabel");
         },
-        [] { Answer("NoLabel"); },  // "Really save?": the step moved on already
+        [&] {  // nothing saved
+          stillAtTheSlots();
+          ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>(save));
+        },
+        [] { Answer("YesLabel"); },
+        [] { ClickOn(screens::GameForm<screens::TextPopup>().Get<Label>("ContinueLabel")); },  // "Game saved!"
         [] {
           EXPECT_EQ(state::TutorialStep, 30);
           EXPECT_EQ(Guidance(), std::vector<std::string>{"SaveLoad arrow"});
@@ -391,6 +413,19 @@ TEST_F(TutorialTest, SavingInAnySlotAndClosingLeadBackToTheGame) {
     EXPECT_EQ(screens::GameForm<screens::TravelScreenForm>().Get<Label>("TutorialText2").Caption(),
               "Click on \"Return to game\".");
   }
+  // Closed with nothing saved, the options panel asks for the saving again, the pointer at its
+  // "Save a game".
+  screens::BeginTutorialStep(Step::SaveIntoSlot);
+  WhenIdle({
+      [] { ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>("SaveButton1")); },
+      [] { Answer("NoLabel"); },
+      [] { ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>("CloseButton")); },
+  });
+  screens::GameForm<screens::SaveLoadScreen>().ShowModal();
+  EXPECT_EQ(state::TutorialStep, 28);
+  EXPECT_EQ(Guidance(), (std::vector<std::string>{"TravelScreen panel", "TravelScreen arrow"}));
+  EXPECT_EQ(screens::GameForm<screens::TravelScreenForm>().Get<Label>("TutorialText2").Caption(),
+            "Click on the \"Save a game\" button.");
 }
 
 TEST_F(TutorialTest, TheScreensButtonsMoveTheTutorialOnOnlyAtTheirSteps) {
@@ -624,6 +659,9 @@ TEST_F(TutorialTest, EveryStepsPanelLeavesFreeWhatItNamesAndItsPointerCoversNoOt
       // The board fills the first offer's details as it opens, after the step began.
       if (step == Step::PickMission) board.Open();
       const screens::TutorialPlaces g = screens::PlacesOfTutorialStep(step);
+      // The fight draws its screen again after every action, the one that began the step too.
+      if (g.arrowOn == screens::TutorialScreen::ShipCombat)
+        screens::GameForm<screens::ShipCombatScreen>().RefreshShipCombatScreen();
 
       std::vector<std::pair<std::string, Rect>> keepClear;
       if (g.arrowOn != screens::TutorialScreen::None && !(g.arrowAt.empty() && g.arrowAtAbility.empty())) {

@@ -162,10 +162,15 @@ TEST(DataFolder, AFolderThatCannotBeUsedIsNamedWithWhatIsWrong) {
     }
     EXPECT_NE(text.find(ShownFolder(c.folder)), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with(c.words)) << text;
-    // A save, a load and the general data at the end say the same, not a file's error.
+    // A save, a load and the general data at the end say the same, not a file's error. Slot 1
+    // shows no save, so none is said to be kept; slot 2 shows one.
+    SaveSlotUsed[1] = 0;
+    SaveSlotUsed[2] = 1;
     const FileResult saved = SaveGame(1, "Lost", c.folder);
-    EXPECT_EQ(saved.text, "The game could not be saved: " + text +
-                              ". The savegame that was in this slot before has been kept.");
+    EXPECT_EQ(saved.text, "The game could not be saved: " + text + ".");
+    EXPECT_EQ(SaveGame(2, "Lost", c.folder).text,
+              "The game could not be saved: " + text + ". The savegame that was in this slot before has been kept.");
+    SaveSlotUsed[2] = 0;
     const FileResult loaded = LoadGame(1, c.folder);
     EXPECT_EQ(loaded.text, "The game could not be loaded: " + text + ". Nothing has been changed.");
     const FileResult written = WriteGeneralData(c.folder);
@@ -244,6 +249,13 @@ TEST(DataFolder, TakesOverAnEarlierBuildsFilesOnceAndKeepsTheOriginals) {
     auto copyRecords = [&] {
       return std::vector<bool>{fs::exists(data / kCopyingRecordName), fs::exists(data / kCopiedRecordName)};
     };
+    // A complete copy keeps its record until the player has read the notice, as the start-up
+    // tells it; until then each start tells it again.
+    if (result.topic == kCopiedTopic) {
+      EXPECT_EQ(copyRecords(), (std::vector<bool>{true, true}));
+      EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).text, result.text);
+      CopyTold(data.path());
+    }
     // A copy done, or a folder found in use, is recorded as complete.
     const bool done = !c.copied.empty() || !c.inData.empty();
     EXPECT_EQ(copyRecords(), (std::vector<bool>{false, done}));
@@ -329,15 +341,17 @@ TEST(DataFolder, ACopyThatFailsSaysSoAndLeavesNoHalfFile) {
   EXPECT_EQ(SaveSlotUsed[2], 0);
   EXPECT_EQ(SaveSlotNames[2], "Second");
 
-  // A start from another folder leaves it; the next start from this one completes it, and a
-  // start after that copies nothing.
+  // A start from another folder completes it from the folder it began from; once the notice is
+  // told, a start after that copies nothing.
   ScratchFolder other("other");
   WriteFile(other / "Savegame3.int", {3});
-  EXPECT_EQ(CopyGameFilesFrom(other.path(), data.path()).topic, "");
   WriteFile(data / "GeneralData.int", {5});  // the general data the game wrote meanwhile
-  const FileResult completed = CopyGameFilesFrom(start.path(), data.path());
+  const FileResult completed = CopyGameFilesFrom(other.path(), data.path());
   EXPECT_TRUE(completed.ok) << completed.text;
   EXPECT_EQ(completed.topic, "Savegames copied");
+  EXPECT_NE(completed.text.find("copied from " + ShownFolder(start.path()) + " to"), std::string::npos)
+      << completed.text;
+  CopyTold(data.path());
   EXPECT_EQ(data.Files(), (std::vector<std::string>{"GeneralData.int", "GeneralData.str", "Savegame2.int",
                                                     "Savegame2.str", kCopiedRecordName}));
   EXPECT_EQ(ReadFile(data / "GeneralData.int"), (Bytes{5})) << "never over a file the data folder holds";
@@ -345,17 +359,118 @@ TEST(DataFolder, ACopyThatFailsSaysSoAndLeavesNoHalfFile) {
   SaveSlotUsed[2] = 1;
   SetAsideSlotsNotCopied(data.path());
   EXPECT_EQ(SaveSlotUsed[2], 1);
-  SaveSlotUsed[2] = 0;
-  SaveSlotNames[2].clear();
 
-  // A start that copied everything but died before recording it: the next start records it and
-  // has nothing to tell.
-  fs::remove(data / kCopiedRecordName);
-  const std::string begun = fs::absolute(start.path()).lexically_normal().string() + "\n";
-  WriteFile(data / kCopyingRecordName, Bytes(begun.begin(), begun.end()));
-  EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "");
-  EXPECT_TRUE(fs::exists(data / kCopiedRecordName));
-  EXPECT_FALSE(fs::exists(data / kCopyingRecordName));
+  // A start that copied everything but died before recording it, or after recording it but before
+  // the player read the notice: the next start records it and tells it; until then a slot whose
+  // pair goes missing shows as it is.
+  for (const bool recorded : {false, true}) {
+    SCOPED_TRACE(recorded ? "recorded, not told" : "not recorded");
+    if (!recorded) fs::remove(data / kCopiedRecordName);
+    const std::string begun = fs::absolute(start.path()).lexically_normal().string() + "\n";
+    WriteFile(data / kCopyingRecordName, Bytes(begun.begin(), begun.end()));
+    SaveSlotUsed[1] = 1;
+    if (recorded) {
+      SetAsideSlotsNotCopied(data.path());
+      EXPECT_EQ(SaveSlotUsed[1], 1) << "a complete copy sets no slot aside";
+    }
+    EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "Savegames copied");
+    EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "Savegames copied") << "until told";
+    CopyTold(data.path());
+    EXPECT_TRUE(fs::exists(data / kCopiedRecordName));
+    EXPECT_FALSE(fs::exists(data / kCopyingRecordName));
+    EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "");
+  }
+  SaveSlotUsed[1] = SaveSlotUsed[2] = 0;
+  SaveSlotNames[2].clear();
+}
+
+TEST(DataFolder, ACopyRecordThatNamesNoFolderIsNamedAndPutAsideNeverObeyed) {
+  const struct {
+    const char* what;
+    std::string record;  // "/" for a folder in its place
+    std::string cause;
+  } cases[] = {
+      {"empty", "", "it is empty"},
+      {"a name that is no folder's", "somewhere\n", "it names no folder"},
+      {"cut before its line end", "/some/folder", "it is not one line"},
+      {"two lines", "/a\n/b\n", "it is not one line"},
+      {"a folder in its place", "/", "Invalid filename"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder start("start");
+    ScratchFolder data("data");
+    WriteFile(start / "Savegame1.int", {1});
+    WriteFile(start / "Savegame1.str", {2});
+    WriteFile(data / "GeneralData.int", {5});
+    if (c.record == "/") {
+      fs::create_directory(data / kCopyingRecordName);
+    } else {
+      WriteFile(data / kCopyingRecordName, Bytes(c.record.begin(), c.record.end()));
+    }
+    const FileResult result = CopyGameFilesFrom(start.path(), data.path());
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.topic, "Copy record damaged!");
+    EXPECT_EQ(result.text, "The record of the copy of your savegames into " + ShownFolder(data.path()) +
+                               ", farhaven.copying, is damaged (" + c.cause +
+                               "), so the copy cannot be completed; what it did not bring stays where it "
+                               "was. The record has been kept as farhaven.copying.bad.");
+    EXPECT_EQ(data.Files(), (std::vector<std::string>{"GeneralData.int", kCopiedRecordName, "farhaven.copying.bad"}))
+        << "nothing is copied on its word";
+    EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "");
+  }
+}
+
+TEST(DataFolder, ACopyBringsAPairWholeOrSaysEveryStartWhatItCouldNotBring) {
+  ScratchFolder start("start");
+  ScratchFolder data("data");
+  const auto files = EarlierFiles({"GeneralData.int", "GeneralData.str", "Savegame2.int", "Savegame2.str"});
+  for (const char* name : {"GeneralData.int", "GeneralData.str", "Savegame2.int"})
+    WriteFile(start / name, files.at(name));
+  // Half of the pair cannot be read (a folder in its place stands for another account's file):
+  // neither half is copied, at this start or the next, and each says so.
+  fs::create_directory(start / "Savegame2.str");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const FileResult result = CopyGameFilesFrom(start.path(), data.path());
+    EXPECT_EQ(result.topic, "Copy failed!");
+    EXPECT_NE(result.text.find("Savegame2.str: Invalid filename"), std::string::npos) << result.text;
+    EXPECT_EQ(data.Files(), (std::vector<std::string>{"GeneralData.int", "GeneralData.str", kCopyingRecordName}));
+  }
+  // Once it can be read, the pair comes whole.
+  fs::remove(start / "Savegame2.str");
+  WriteFile(start / "Savegame2.str", files.at("Savegame2.str"));
+  EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "Savegames copied");
+  EXPECT_EQ(ReadFile(data / "Savegame2.str"), files.at("Savegame2.str"));
+  EXPECT_EQ(ReadFile(data / "Savegame2.int"), files.at("Savegame2.int"));
+
+  // Half a pair an earlier copy brought alone gets its other half; a half of the data folder's
+  // own (other bytes) does not.
+  for (const bool sameHalf : {true, false}) {
+    SCOPED_TRACE(sameHalf ? "the half the copy brought" : "a half of the data folder's own");
+    fs::remove(data / "Savegame2.str");
+    fs::remove(data / kCopiedRecordName);
+    if (!sameHalf) WriteFile(data / "Savegame2.int", {9, 9});
+    const std::string begun = fs::absolute(start.path()).lexically_normal().string() + "\n";
+    WriteFile(data / kCopyingRecordName, Bytes(begun.begin(), begun.end()));
+    CopyGameFilesFrom(start.path(), data.path());
+    EXPECT_EQ(fs::exists(data / "Savegame2.str"), sameHalf);
+    CopyTold(data.path());
+  }
+
+  // A copy that began from a folder since gone is not complete, and says so.
+  ScratchFolder gone("gone");
+  ScratchFolder later("later");
+  WriteFile(gone / "Savegame1.int", {1});
+  ASSERT_FALSE(CopyGameFilesFrom(gone.path(), later.path()).topic.empty());
+  const fs::path goneFolder = gone.path();
+  fs::remove(later / kCopiedRecordName);
+  const std::string begun = fs::absolute(goneFolder).lexically_normal().string() + "\n";
+  WriteFile(later / kCopyingRecordName, Bytes(begun.begin(), begun.end()));
+  fs::remove_all(goneFolder);
+  const FileResult result = CopyGameFilesFrom(start.path(), later.path());
+  EXPECT_EQ(result.topic, "Copy failed!");
+  EXPECT_NE(result.text.find(ShownFolder(goneFolder) + ": File not found"), std::string::npos) << result.text;
+  fs::create_directories(goneFolder);
 }
 
 }  // namespace

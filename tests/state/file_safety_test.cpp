@@ -26,6 +26,14 @@ namespace {
 const std::vector<std::string> kWholeFolder = {"GeneralData.int", "GeneralData.str", "Savegame1.int",
                                                "Savegame1.str"};
 
+// The files of a folder, leaving out the slot's name file: it stays beside a whole save whose name
+// the general data does not hold yet, until the general data is written.
+std::vector<std::string> FilesBesideTheName(const ScratchFolder& folder) {
+  std::vector<std::string> files = folder.Files();
+  std::erase(files, "Savegame1.name");
+  return files;
+}
+
 // What a load finds after a killed save: the old game, the new one, or (a fault) neither.
 enum class Found { Old, New, Mix };
 
@@ -71,14 +79,22 @@ class KilledSave : public ::testing::Test {
     Put(otherGame);
     const FileResult general = ReadGeneralData(folder.path());
     EXPECT_TRUE(general.ok) << general.text;
-    EXPECT_TRUE(SaveSlotNames[1] == "Old" || SaveSlotNames[1] == "New") << SaveSlotNames[1];
+    FindSavedSlots(folder.path());
+    const std::string shown = SaveSlotNames[1];
     const FileResult loaded = LoadGame(1, folder.path());
     EXPECT_TRUE(loaded.ok) << loaded.text;
     // Nothing of the interrupted save is left beside the pairs.
-    EXPECT_EQ(folder.Files(), kWholeFolder);
+    EXPECT_EQ(FilesBesideTheName(folder), kWholeFolder);
     const Snapshot found;
-    if (found == oldGame) return Found::Old;
-    if (found == newGame) return Found::New;
+    // The slot shows the game it loads under the name that game's save gave it.
+    if (found == oldGame) {
+      EXPECT_EQ(shown, "Old");
+      return Found::Old;
+    }
+    if (found == newGame) {
+      EXPECT_EQ(shown, "New");
+      return Found::New;
+    }
     return Found::Mix;
   }
 
@@ -111,11 +127,12 @@ class KilledSave : public ::testing::Test {
       if (folder.Files() != generalOnly) return FirstFound::Fault;
       return FirstFound::Empty;
     }
-    // The list names the save when it was written; a save it missed shows its automatic name.
-    EXPECT_TRUE(SaveSlotNames[1] == "New" || SaveSlotNames[1] == automaticName) << SaveSlotNames[1];
+    // The slot shows the name its save gave it, whether or not the list was written.
+    EXPECT_EQ(SaveSlotNames[1], "New");
+    EXPECT_NE(SaveSlotNames[1], automaticName);
     const FileResult loaded = LoadGame(1, folder.path());
     EXPECT_TRUE(loaded.ok) << loaded.text;
-    EXPECT_EQ(folder.Files(), kWholeFolder);
+    EXPECT_EQ(FilesBesideTheName(folder), kWholeFolder);
     return Snapshot() == newGame ? FirstFound::Used : FirstFound::Fault;
   }
 
@@ -213,11 +230,13 @@ TEST_F(KilledSave, ARealWriterKilledAtRandomLeavesAWholeGame) {
     Put(otherGame);
     const FileResult general = ReadGeneralData(folder.path());
     ASSERT_TRUE(general.ok) << "round " << round << ": " << general.text;
+    FindSavedSlots(folder.path());
     const FileResult loaded = LoadGame(1, folder.path());
     ASSERT_TRUE(loaded.ok) << "round " << round << ": " << loaded.text;
     const Snapshot found;
     ASSERT_TRUE(found == oldGame || found == newGame) << "round " << round << " loaded a mix";
-    EXPECT_EQ(folder.Files(), kWholeFolder) << "round " << round;
+    EXPECT_EQ(SaveSlotNames[1], found == oldGame ? "Old" : "New") << "round " << round;
+    EXPECT_EQ(FilesBesideTheName(folder), kWholeFolder) << "round " << round;
   }
 }
 

@@ -534,12 +534,20 @@ TEST_F(SaveGameTest, ASaveWhoseGeneralDataFailsSaysSo) {
   FaultyFileSystem faulty(Fault::WriteHalfway, "GeneralData.int");
   const FileResult result = SaveGame(2, "Kept", folder.path(), faulty);
   EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.topic, "Write error!") << "not \"Game saved!\"";
   EXPECT_NE(result.text.find("The game has been saved, but"), std::string::npos) << result.text;
   EXPECT_NE(result.text.find("GeneralData.int: Disk full"), std::string::npos) << result.text;
-  // The slot files are in place, so the slot counts as used; the list follows at program end.
+  // The slot files are in place, so the slot counts as used; the list follows at program end, and
+  // until then the slot's name file keeps its name.
   EXPECT_EQ(SaveSlotUsed[2], 1);
   EXPECT_EQ(SaveSlotNames[2], "Kept");
-  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Savegame2.int", "Savegame2.str"}));
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"Savegame2.int", "Savegame2.name", "Savegame2.str"}));
+  SetGeneralDataDefaults();
+  FindSavedSlots(folder.path());
+  EXPECT_EQ(SaveSlotNames[2], "Kept");
+  ASSERT_TRUE(WriteGeneralData(folder.path()).ok);
+  EXPECT_EQ(folder.Files(), (std::vector<std::string>{"GeneralData.int", "GeneralData.str", "Savegame2.int",
+                                                       "Savegame2.str"}));
 }
 
 TEST_F(SaveGameTest, SlotsOutsideOneToFourAreRefused) {

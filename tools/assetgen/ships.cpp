@@ -1,6 +1,6 @@
 // Ships seen from above, pointing the way they fly: each class its own silhouette, growing with its
 // size class, a shaded hull in the owning faction's livery with its stripe and marking, glowing
-// engines; the side views and the wireframe views of the shipyard; the fleet symbols. Their gun
+// engines; the side views and the ship plans (the "_topwire" pictures); the fleet symbols. Their gun
 // fire, shields and missiles are in volleys.cpp.
 #include <algorithm>
 #include <cmath>
@@ -171,6 +171,9 @@ void WingsPath(cairo_t* cr, const Design& d) {
   }
 }
 
+// The engine block, standing a little out of the hull's tail.
+void EngineBlockPath(cairo_t* cr, const Design& d) { RoundedRect(cr, -0.03, -d.body * 0.8, 0.12, d.body * 1.6, d.body * 0.2); }
+
 void PodsPath(cairo_t* cr, const Design& d) {
   if (!d.pods || d.wing <= 0) return;
   double tip = d.wingAt - d.sweep * 0.3;
@@ -225,10 +228,12 @@ void OutlinePath(cairo_t* cr, const Design& d) {
 
 // One ship of a design in unit space (the caller has set the transform); `line` is one pixel. The
 // plates, stripes and markings are laid flat; LightShip then lights the whole ship at once, as
-// strongly as `light` says.
-void DrawHull(cairo_t* cr, const Design& d, const Livery& l, double line, double light = 1) {
+// strongly as `light` says. A plan's ship has cold engines and no dark outline: the plan draws its
+// own edge round it.
+void DrawHull(cairo_t* cr, const Design& d, const Livery& l, double line, double light = 1, bool plan = false) {
   double reach = std::max({d.wing, d.body * 2.3, d.body}) + 0.05;
-  for (Point e : EnginePoints(d)) Glow(cr, e.x - 0.02, e.y, 0.06 + 0.02 * d.size, l.engine, 1.0);
+  if (!plan)
+    for (Point e : EnginePoints(d)) Glow(cr, e.x - 0.02, e.y, 0.06 + 0.02 * d.size, l.engine, 1.0);
   // Wings and pods, a shade darker than the hull.
   cairo_new_path(cr);
   WingsPath(cr, d);
@@ -242,10 +247,14 @@ void DrawHull(cairo_t* cr, const Design& d, const Livery& l, double line, double
   cairo_new_path(cr);
   FeaturePath(cr, d);
   LinearSource(cr, 0, -reach, 0, reach, {{0, Mix(l.hull, kWhite, 0.2)}, {0.5, Scale(l.hull, 0.85)}, {1, Scale(l.hull, 0.4)}});
-  cairo_fill_preserve(cr);
-  Source(cr, Scale(l.hull, 0.3), 0.8);
-  cairo_set_line_width(cr, line);
-  cairo_stroke(cr);
+  if (plan) {
+    cairo_fill(cr);
+  } else {
+    cairo_fill_preserve(cr);
+    Source(cr, Scale(l.hull, 0.3), 0.8);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+  }
   // The hull, lit from above.
   HullPath(cr, d);
   LinearSource(cr, 0, -d.body, 0, d.body, {{0, Mix(l.hull, kWhite, 0.35)}, {0.45, l.hull}, {1, Scale(l.hull, 0.4)}});
@@ -255,7 +264,7 @@ void DrawHull(cairo_t* cr, const Design& d, const Livery& l, double line, double
   Plating(cr, d.name, 0, 1, -d.body, d.body, 0.065, d.body * 0.5, line);
   cairo_restore(cr);
   // The engine block at the tail and a raised spine plate along the hull.
-  RoundedRect(cr, -0.03, -d.body * 0.8, 0.12, d.body * 1.6, d.body * 0.2);
+  EngineBlockPath(cr, d);
   LinearSource(cr, 0, -d.body, 0, d.body, {{0, Scale(l.hull, 0.8)}, {1, Scale(l.hull, 0.3)}});
   cairo_fill(cr);
   PolygonPath(cr, {{0.1, -d.body * 0.5}, {1 - d.nose * 0.9, -d.body * 0.45}, {1 - d.nose * 0.3, 0},
@@ -283,11 +292,13 @@ void DrawHull(cairo_t* cr, const Design& d, const Livery& l, double line, double
   cairo_stroke(cr);
   cairo_restore(cr);
   // Outline.
-  HullPath(cr, d);
-  WingsPath(cr, d);
-  Source(cr, Scale(l.hull, 0.3), 0.8);
-  cairo_set_line_width(cr, line);
-  cairo_stroke(cr);
+  if (!plan) {
+    HullPath(cr, d);
+    WingsPath(cr, d);
+    Source(cr, Scale(l.hull, 0.3), 0.8);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+  }
   // The marking on each wing (or beside the spine for wingless hulls).
   if (l.mark > 0) {
     double mx = d.wing > 0 ? d.wingAt - d.sweep * 0.12 : 0.5, my = d.wing > 0 ? (d.body + d.wing) * 0.5 : d.body * 0.6;
@@ -435,64 +446,152 @@ void DrawFormation(cairo_t* cr, const Design& d, const Livery& l, double cx, dou
   }
 }
 
-// The shipyard's wireframe: outlines in light lines round a faint glass hull, lit as every ship is,
-// over a blueprint grid; a side view is the plan squashed, with its bridge raised. An empty place
-// shows a dashed hull and no ship.
-void PaintWire(Context& k, const Design& d) {
-  cairo_t* cr = k.cr();
-  bool side = k.s.Has("side");
-  Rgb wire = side ? Rgb{110, 210, 255} : Rgb{110, 240, 160};
-  LinearSource(cr, 0, 0, 0, k.h(), {{0, Scale(wire, 0.1)}, {1, Scale(wire, 0.03)}});
-  cairo_paint(cr);
-  Source(cr, wire, 0.1);
-  cairo_set_line_width(cr, 1);
-  for (double x = 0.5; x < k.w(); x += 16) cairo_move_to(cr, x, 0), cairo_line_to(cr, x, k.h());
-  for (double y = 0.5; y < k.h(); y += 16) cairo_move_to(cr, 0, y), cairo_line_to(cr, k.w(), y);
-  cairo_stroke(cr);
-  // The whole outline inside the picture, wing tips and pods included, with a margin all round.
-  const Extent e = d.name == "Spacestation" ? Extent{0.08, 0.92, 0.42} : ExtentOf(d);
-  const double margin = 10;
-  double length = std::min({k.w() * (0.5 + 0.08 * d.size), (k.w() - 2 * margin) / (e.front - e.back),
-                            (k.h() - 2 * margin) / (2 * e.half * (side ? 0.45 : 1))});
-  double cy = k.h() / 2;
-  cairo_save(cr);
-  PlaceUnit(cr, k.w() / 2 - length * (e.back + e.front) / 2, cy, length, false);
-  if (side) cairo_scale(cr, 1, 0.45);
-  cairo_new_path(cr);
+// The ships of a class's plan: one hull, or a group in its formation, each as (tail x, middle y,
+// length) in the picture, the whole of their outlines inside it with a margin all round.
+struct PlanShip {
+  double x0, cy, length;
+};
+
+std::vector<PlanShip> PlanLayout(const Design& d, double w, double h) {
+  const Extent e = d.name == "Spacestation" ? Extent{0.035, 0.965, 0.465} : ExtentOf(d);
+  const double margin = 12;
+  if (d.group == 1) {
+    const double length = std::min({w * (0.5 + 0.08 * d.size), (w - 2 * margin) / (e.front - e.back),
+                                    (h - 2 * margin) / (2 * e.half)});
+    return {{w / 2 - length * (e.back + e.front) / 2, h / 2, length}};
+  }
+  // A group as the combat pictures fly it: the lead ship ahead, the others in echelon behind.
+  const double each_share = d.group > 3 ? 0.42 : 0.5, rows = d.group / 2;
+  auto span = [&](double length) {  // the formation's reach along and across for a lead ship `length` long
+    const double each = length * each_share;
+    return std::pair{each * (rows * 0.55 + e.front - e.back), 2 * (rows * each * 0.55 + each * e.half)};
+  };
+  const auto [along, across] = span(1);
+  const double length = std::min((w - 2 * margin) / along, (h - 2 * margin) / across);
+  const double each = length * each_share, front = w / 2 + along * length / 2 - each * e.front;
+  std::vector<PlanShip> out;
+  for (int i = 0; i < d.group; ++i) {
+    const int row = (i + 1) / 2, side = i % 2 ? -1 : 1;
+    out.push_back({front - row * each * 0.55, h / 2 + side * row * each * 0.55, each});
+  }
+  return out;
+}
+
+// Calls `part` once for each piece of a class's outline (hull, wings, pods, its own feature; a
+// starbase's ring and hub) made the current path in unit space: the pieces overlap, and each is
+// filled or stroked on its own, so that no piece's winding cuts a hole in another.
+template <class F>
+void ForEachPlanPart(cairo_t* cr, const Design& d, F part) {
   if (d.name == "Spacestation") {
-    cairo_arc(cr, 0.5, 0, 0.42, 0, 2 * kPi);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0.5, 0, 0.465, 0, 2 * kPi);
     cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 0.5, 0, 0.375, 2 * kPi, 0);
+    part();
+    cairo_new_path(cr);
     cairo_arc(cr, 0.5, 0, 0.15, 0, 2 * kPi);
-  } else {
-    HullPath(cr, d);
-    if (!side) WingsPath(cr, d), PodsPath(cr, d), FeaturePath(cr, d);
-    if (side && d.tower) cairo_rectangle(cr, 0.22, -d.body * 1.9, 0.16, d.body * 0.9);
-    if (side) cairo_rectangle(cr, -0.03, -d.body * 0.5, 0.05, d.body);
+    part();
+    return;
   }
-  cairo_restore(cr);
+  for (void (*path)(cairo_t*, const Design&) : {&HullPath, &WingsPath, &PodsPath, &FeaturePath, &EngineBlockPath}) {
+    cairo_new_path(cr);
+    path(cr, d);
+    part();
+  }
+}
+
+// The plan's own colours: a cool steel hull with a gold stripe, as no faction owns the plan, under
+// an edge glowing in the hologram's mint over a dark blueprint.
+constexpr Livery kPlanLivery{{118, 150, 162}, {240, 180, 70}, {150, 240, 255}, 0};
+constexpr Rgb kPlanGrid{70, 200, 170};
+
+// Strokes every piece of each ship's outline in the edge's colour, each stroke `width` pixels wide at
+// `alpha`, and covers the ships' whole outline, every piece filled on its own, in the hull's shadow
+// colour: the ships are drawn over that, and the edge is left outside their outline only, hugging
+// it, with no piece's edge showing where another piece covers it.
+void PlanEdge(cairo_t* cr, const Design& d, const std::vector<PlanShip>& ships,
+              std::initializer_list<std::pair<double, double>> strokes) {
+  std::vector<cairo_path_t*> pieces;  // in device space
+  for (const PlanShip& p : ships) {
+    cairo_save(cr);
+    PlaceUnit(cr, p.x0, p.cy, p.length, false);
+    ForEachPlanPart(cr, d, [&] {
+      cairo_save(cr);
+      cairo_identity_matrix(cr);
+      pieces.push_back(cairo_copy_path(cr));
+      cairo_restore(cr);
+    });
+    cairo_restore(cr);
+  }
+  // Every piece in one path (a stroke does not care how the pieces overlap), stroked once a width.
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  for (const auto& [width, alpha] : strokes) {
+    cairo_new_path(cr);
+    for (const cairo_path_t* piece : pieces) cairo_append_path(cr, piece);
+    Source(cr, kPlanEdge, alpha);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+  }
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  Source(cr, Scale(kPlanLivery.hull, 0.35));
+  for (cairo_path_t* piece : pieces) {
+    cairo_new_path(cr);
+    cairo_append_path(cr, piece);
+    cairo_fill(cr);
+    cairo_path_destroy(piece);
+  }
+}
+
+// The ship plan of the travel screen, crew hiring, the shipyard and the fleet battle: the class (or
+// its group in formation) as its combat picture draws it, seen from above and lit from the upper
+// left, over a blueprint grid, with a glowing edge round its outline that never crosses the hull. An
+// empty place shows a dashed outline and no ship.
+void PaintPlan(Context& k, const Design& d) {
+  cairo_t* cr = k.cr();
+  const double w = k.w(), h = k.h();
+  LinearSource(cr, 0, 0, 0, h, {{0, Rgb{12, 34, 40}}, {1, Rgb{5, 14, 18}}});
+  cairo_paint(cr);
+  cairo_set_line_width(cr, 1);
+  for (int pass = 0; pass < 2; ++pass) {  // fine lines every 16 pixels, stronger ones every 64
+    const double step = pass == 0 ? 16 : 64;
+    Source(cr, kPlanGrid, pass == 0 ? 0.07 : 0.13);
+    for (double x = std::fmod(w / 2, step) + 0.5; x < w; x += step) cairo_move_to(cr, x, 0), cairo_line_to(cr, x, h);
+    for (double y = std::fmod(h / 2, step) + 0.5; y < h; y += step) cairo_move_to(cr, 0, y), cairo_line_to(cr, w, y);
+    cairo_stroke(cr);
+  }
+  const std::vector<PlanShip> ships = PlanLayout(d, w, h);
   if (k.s.Has("empty")) {
-    double dash[] = {5, 4};
+    const double dash[] = {5, 4};
     cairo_set_dash(cr, dash, 2, 0);
-  } else {  // the outline holds a faint glass hull in the wire's colour, lit as every ship is
-    cairo_path_t* outline = cairo_copy_path(cr);
-    Source(cr, wire, 0.16);
-    cairo_fill_preserve(cr);
-    LightShip(cr, 0.6);
-    cairo_append_path(cr, outline);
-    cairo_path_destroy(outline);
-  }
-  Source(cr, wire, k.s.Has("empty") ? 0.45 : 0.95);
-  cairo_set_line_width(cr, 1.3);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
-  if (k.s.Has("empty")) {  // a barred circle: nothing to show here
-    double r = std::min(k.w(), k.h()) * 0.16;
+    Source(cr, kPlanEdge, 0.45);
+    cairo_set_line_width(cr, 1.3);
+    for (const PlanShip& p : ships) {
+      cairo_save(cr);
+      PlaceUnit(cr, p.x0, p.cy, p.length, false);
+      HullPath(cr, d);
+      cairo_restore(cr);
+      cairo_stroke(cr);
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+    const double r = std::min(w, h) * 0.16;  // a barred circle: nothing to show here
     Source(cr, Rgb{240, 110, 90}, 0.85);
     cairo_set_line_width(cr, 3);
-    cairo_arc(cr, k.w() / 2, cy, r, 0, 2 * kPi);
-    cairo_move_to(cr, k.w() / 2 - r * 0.7, cy + r * 0.7);
-    cairo_line_to(cr, k.w() / 2 + r * 0.7, cy - r * 0.7);
+    cairo_arc(cr, w / 2, h / 2, r, 0, 2 * kPi);
+    cairo_move_to(cr, w / 2 - r * 0.7, h / 2 + r * 0.7);
+    cairo_line_to(cr, w / 2 + r * 0.7, h / 2 - r * 0.7);
     cairo_stroke(cr);
+    return;
+  }
+  // The edge with a soft glow round it, then the ships.
+  PlanEdge(cr, d, ships, {{10, 0.08}, {6, 0.16}, {3.2, 1.0}});
+  for (const PlanShip& p : ships) {
+    cairo_save(cr);
+    PlaceUnit(cr, p.x0, p.cy, p.length, false);
+    if (d.name == "Spacestation")
+      DrawStation(cr, kPlanLivery, 1 / p.length);
+    else
+      DrawHull(cr, d, kPlanLivery, 1 / p.length, 1, true);
+    cairo_restore(cr);
   }
 }
 
@@ -813,6 +912,26 @@ void PaintSide(Context& k, const Design& d) { SidePainter(k, d).Paint(); }
 
 }  // namespace
 
+std::vector<std::uint8_t> PlanSilhouette(std::string_view hull, int width, int height) {
+  const Design& d = DesignOf(hull);
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  cairo_t* cr = cairo_create(mask);
+  for (const PlanShip& p : PlanLayout(d, width, height)) {
+    cairo_save(cr);
+    PlaceUnit(cr, p.x0, p.cy, p.length, false);
+    ForEachPlanPart(cr, d, [&] { cairo_fill(cr); });
+    cairo_restore(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(mask);
+  std::vector<std::uint8_t> out(std::size_t(width) * height);
+  const unsigned char* data = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask);
+  for (int y = 0; y < height; ++y) std::copy_n(data + y * stride, width, out.begin() + std::ptrdiff_t(y) * width);
+  cairo_surface_destroy(mask);
+  return out;
+}
+
 void DrawSceneShip(cairo_t* cr, std::string_view hull, std::string_view faction, double cx, double cy, double length,
                    double angle, bool derelict) {
   const Design& d = DesignOf(hull);
@@ -870,7 +989,7 @@ void PaintShip(Context& k) {
     return;
   }
   if (k.s.Has("top") || k.s.Has("side")) {
-    PaintWire(k, d);
+    PaintPlan(k, d);
     return;
   }
   bool west = k.s.Has("west");

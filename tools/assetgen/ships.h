@@ -4,7 +4,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "tools/assetgen/kit.h"
 
@@ -21,5 +23,14 @@ Rgb LiveryColour(const Context& k, Rgb otherwise);
 // broken off.
 void DrawSceneShip(cairo_t* cr, std::string_view hull, std::string_view faction, double cx, double cy, double length,
                    double angle, bool derelict = false);
+
+// The ship plan (the "_topwire" pictures): the class seen from above, as its combat picture draws it,
+// with a glowing edge of this colour round its outline and nowhere inside it.
+inline constexpr Rgb kPlanEdge{110, 255, 190};
+
+// Where the plan of class `hull` in a `width` x `height` picture covers the ship: one byte a pixel,
+// rows top-down, 255 inside the outline (hull, wings, pods and the class's own parts together), 0
+// outside, anti-aliased along the outline.
+std::vector<std::uint8_t> PlanSilhouette(std::string_view hull, int width, int height);
 
 }  // namespace assetgen

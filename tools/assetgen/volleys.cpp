@@ -98,7 +98,8 @@ void MissStreak(cairo_t* cr, double w, double h, int gun, bool west) {
 // way a volley that missed flies on past the ship, fading out over its last tenth. The beams run
 // side by side kVolleyStep apart, each one straight along the picture's rows, so that however the
 // screen stretches the picture every beam keeps its width and colour from end to end. The level
-// picture is kVolleyBand high at full size; the screen lays the sloped one 200 pixels high.
+// picture is kVolleyBand high at full size (the combat screen lays it along the slope of a volley
+// that climbs or falls, too); the sloped one is drawn for a place 200 pixels high.
 void GapBeams(cairo_t* cr, double w, double h, int gun, bool west, int slope) {
   const Rgb c = GunColour(gun);
   const int count = VolleyBeams(gun);

@@ -1,0 +1,87 @@
+/* A full disk, or a kill, at the making of one file, or a file that cannot be read: preloaded into the program by the process
+   tests of the data folder, so that a save or a copy meets it at a chosen step as it would on a
+   player's machine.
+     FARHAVEN_FAULT_FILE  the file's name (without its folder), e.g. "GeneralData.int.tmp", or
+                          several names separated by commas
+     FARHAVEN_FAULT       "kill" to end the program there by SIGKILL; otherwise the making fails
+                          with "no space left on device", every time it is tried
+     FARHAVEN_FAULT_SKIP  how many makings of that file succeed before the first fault (0 when
+                          unset)
+     FARHAVEN_FAULT_READ  a file's name whose opening for reading is refused, as another
+                          account's file is */
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdarg.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/types.h>
+
+static int MakingFaultyFile(const char* path, int flags) {
+  if ((flags & O_CREAT) == 0) return 0;
+  const char* name = getenv("FARHAVEN_FAULT_FILE");
+  if (name == NULL || *name == '\0') return 0;
+  const char* base = strrchr(path, '/');
+  base = base != NULL ? base + 1 : path;
+  const size_t length = strlen(base);
+  int named = 0;
+  for (const char* at = name; *at != '\0' && !named; at += strcspn(at, ",") + (at[strcspn(at, ",")] == ',')) {
+    named = strcspn(at, ",") == length && strncmp(at, base, length) == 0;
+  }
+  if (!named) return 0;
+  static int made = 0;
+  const char* skip = getenv("FARHAVEN_FAULT_SKIP");
+  if (skip != NULL && made++ < atoi(skip)) return 0;
+  return 1;
+}
+
+static int Unreadable(const char* path, int flags) {
+  if ((flags & O_CREAT) != 0) return 0;
+  const char* name = getenv("FARHAVEN_FAULT_READ");
+  if (name == NULL || *name == '\0') return 0;
+  const char* base = strrchr(path, '/');
+  return strcmp(base != NULL ? base + 1 : path, name) == 0;
+}
+
+static int Fault(void) {
+  const char* how = getenv("FARHAVEN_FAULT");
+  if (how != NULL && strcmp(how, "kill") == 0) raise(SIGKILL);
+  errno = ENOSPC;
+  return -1;
+}
+
+static mode_t ModeOf(int flags, va_list args) {
+  return (flags & (O_CREAT | O_TMPFILE)) != 0 ? (mode_t)va_arg(args, int) : 0;
+}
+
+int open(const char* path, int flags, ...) {
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = ModeOf(flags, args);
+  va_end(args);
+  if (MakingFaultyFile(path, flags)) return Fault();
+  if (Unreadable(path, flags)) {
+    errno = EACCES;
+    return -1;
+  }
+  static int (*real)(const char*, int, ...) = NULL;
+  if (real == NULL) real = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open");
+  return real(path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...) {
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = ModeOf(flags, args);
+  va_end(args);
+  if (MakingFaultyFile(path, flags)) return Fault();
+  if (Unreadable(path, flags)) {
+    errno = EACCES;
+    return -1;
+  }
+  static int (*real)(const char*, int, ...) = NULL;
+  if (real == NULL) real = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open64");
+  return real(path, flags, mode);
+}
