@@ -15,7 +15,6 @@
 #include "screens/shared/game_forms.h"
 #include "state/data_folder.h"
 #include "state/earlier_folder.h"
-#include "state/game_day.h"
 #include "state/general_data.h"
 #include "state/general_tables.h"
 #include "state/random.h"
@@ -172,7 +171,6 @@ void ReadGeneralDataAtStart() {
 }
 
 void PrepareStartScreen() {
-  state::ZoomPercent = 100;
   StartScreen& start = screens::GameForm<StartScreen>();
   start.ShowWelcomePanel(state::StartCount <= 3);
   start.CaptionHighScores();

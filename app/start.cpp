@@ -23,12 +23,12 @@
 #include "screens/tutorial/tutorial.h"
 #include "state/factions.h"
 #include "state/fields.h"
-#include "state/game_day.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/professions.h"
 #include "state/progression.h"
 #include "state/random.h"
+#include "state/selection.h"
+#include "state/tutorial_state.h"
 
 namespace app {
 

@@ -16,12 +16,12 @@
 #include "state/galaxy_tables.h"
 #include "state/id.h"
 #include "state/new_world.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/professions.h"
 #include "state/start_ship.h"
 #include "state/random.h"
 #include "state/table_shapes.h"
+#include "state/tutorial_state.h"
 #include "state/variables.h"
 
 namespace {

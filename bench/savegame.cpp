@@ -10,7 +10,6 @@
 
 #include "state/factions.h"
 #include "state/fields.h"
-#include "state/general_data.h"
 #include "state/general_tables.h"
 #include "state/id.h"
 #include "state/new_world.h"

@@ -13,10 +13,10 @@
 #include "screens/shared/game_forms.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
-#include "state/game_day.h"
 #include "state/goods.h"
 #include "state/market_tables.h"
 #include "state/player_tables.h"
+#include "state/selection.h"
 #include "state/table_shapes.h"
 #include "state/variables.h"
 

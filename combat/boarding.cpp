@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "audio/sound.h"
+#include "combat/fight_flags.h"
 #include "state/clamp.h"
 #include "state/combat_tables.h"
 #include "state/fields.h"

@@ -14,7 +14,6 @@
 #include <string_view>
 
 #include "combat/combat_ui.h"
-#include "combat/fight_flags.h"
 
 namespace combat {
 

@@ -6,6 +6,7 @@
 
 #include "audio/sound.h"
 #include "combat/combat_end.h"
+#include "combat/fight_flags.h"
 #include "rules/campaigns.h"
 #include "rules/credits.h"
 #include "rules/displayed_system.h"

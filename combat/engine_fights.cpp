@@ -6,6 +6,7 @@
 #include "combat/boarding_outcome.h"
 #include "combat/combat_end.h"
 #include "combat/duel.h"
+#include "combat/fight_flags.h"
 #include "combat/fleet_battle.h"
 #include "combat/fleet_captain.h"
 #include "combat/recording_boarding_ui.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audio/sound.h"
+#include "combat/fight_flags.h"
 #include "rules/diplomacy.h"
 #include "combat/sides.h"
 #include "rules/missions.h"

@@ -14,7 +14,6 @@
 #include <string>
 #include <string_view>
 
-#include "combat/fight_flags.h"
 #include "rules/ui.h"
 #include "state/factions.h"
 

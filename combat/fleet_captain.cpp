@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "combat/fight_flags.h"
 #include "combat/sides.h"
 #include "state/combat_tables.h"
 #include "state/equipment.h"

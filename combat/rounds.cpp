@@ -9,6 +9,7 @@
 #include "combat/combat_end.h"
 #include "combat/display.h"
 #include "combat/enemy_ai.h"
+#include "combat/fight_flags.h"
 #include "combat/modifiers.h"
 #include "combat/resolution.h"
 #include "combat/setup.h"

@@ -5,6 +5,7 @@
 
 #include "combat/ability_ids.h"
 #include "combat/display.h"
+#include "combat/fight_flags.h"
 #include "state/abilities.h"
 #include "rules/tutorial.h"
 #include "state/combat_tables.h"

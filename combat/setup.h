@@ -7,7 +7,6 @@
 #include <string>
 
 #include "combat/combat_ui.h"
-#include "combat/fight_flags.h"
 #include "state/factions.h"
 #include "state/ship_classes.h"
 #include "state/ship_kinds.h"

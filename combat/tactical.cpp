@@ -9,6 +9,7 @@
 #include "combat/ability_ids.h"
 #include "combat/action_points.h"
 #include "combat/combat_end.h"
+#include "combat/fight_flags.h"
 #include "combat/gun_attack.h"
 #include "combat/modifiers.h"
 #include "combat/setup.h"

@@ -11,7 +11,7 @@
 #include "state/equipment_offers.h"
 #include "state/factions.h"
 #include "state/fields.h"
-#include "state/options.h"
+#include "state/no_aging.h"
 #include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/ship_classes.h"

@@ -23,6 +23,7 @@
 #include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/random.h"
+#include "state/selection.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/skills.h"

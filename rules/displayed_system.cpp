@@ -1,5 +1,5 @@
 #include "rules/displayed_system.h"
-#include "state/game_day.h"
+#include "state/selection.h"
 
 
 namespace rules {

@@ -1,6 +1,7 @@
 #include "rules/game_settings.h"
 
-#include "state/general_data.h"
+#include "state/combat_timers.h"
+#include "state/compatibility_mode.h"
 #include "state/options.h"
 
 namespace rules {

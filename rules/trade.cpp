@@ -10,13 +10,13 @@
 #include "rules/markets.h"
 #include "rules/missions.h"
 #include "rules/tutorial.h"
+#include "state/compatibility_mode.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
-#include "state/game_day.h"
 #include "state/goods.h"
 #include "state/market_tables.h"
-#include "state/options.h"
 #include "state/player_tables.h"
+#include "state/selection.h"
 #include "state/table_shapes.h"
 
 namespace rules {

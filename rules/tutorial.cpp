@@ -14,13 +14,14 @@
 #include "state/game_day.h"
 #include "state/goods.h"
 #include "state/market_tables.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/professions.h"
 #include "state/random.h"
+#include "state/selection.h"
 #include "state/ship_classes.h"
 #include "state/star_map.h"
 #include "state/table_shapes.h"
+#include "state/tutorial_state.h"
 
 namespace rules {
 

@@ -1,8 +1,8 @@
-// Names for the fields of the game-state rows (state/variables.h). Each kind of row has its own
-// type, and its fields are addressed by these names of that kind, never by bare numbers:
-// PlayerData[player::kCredits], PlayerShip[ship::kShields], BodyData[s][b][body::kKind]. A name of
-// one kind does not index a row of another (state/row.h). The numbers are the save-game layout and
-// never move.
+// Names for the fields of the game-state rows (their kinds are in state/table_shapes.h). Each kind
+// of row has its own type, and its fields are addressed by these names of that kind, never by bare
+// numbers: PlayerData[player::kCredits], PlayerShip[ship::kShields], BodyData[s][b][body::kKind]. A
+// name of one kind does not index a row of another (state/row.h). The numbers are the save-game
+// layout and never move.
 //
 // The namespaces sit at the top level, next to `state`, so that the rules, the combat and the
 // screens write them short whatever namespace they are in. Fields that no rule reads have no name.

@@ -1,4 +1,5 @@
 #include "state/general_data.h"
+#include "state/combat_timers.h"
 #include "state/general_tables.h"
 #include "state/options.h"
 #include "state/table_shapes.h"

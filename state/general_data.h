@@ -1,6 +1,6 @@
 // The general data: what outlives a single game. "GeneralData.int" holds the slot flags, the
 // high-score table, the count of program starts, the five options and the intervals of the combat
-// screen's display timers; "GeneralData.str" the slot names and the high-score names. Read once at
+// screen's display timers (state/combat_timers.h); "GeneralData.str" the slot names and the high-score names. Read once at
 // start-up, written at program end and after every save that changes them.
 #pragma once
 
@@ -15,21 +15,6 @@
 #include "state/file_io.h"
 
 namespace state {
-
-// Intervals of the ship combat screen's display timers, in milliseconds. The screen runs its
-// timers from these; the options screen and the compatibility mode set them.
-extern std::int32_t TimerPlayerMessageInterval;
-extern std::int32_t TimerEnemyMessageInterval;
-extern std::int32_t PlayerFireGunImageTimerInterval;
-extern std::int32_t EnemyFireGunImageTimerInterval;
-extern std::int32_t PlayerShieldTimerInterval;
-extern std::int32_t EnemyShieldTimerInterval;
-
-// The message timers' normal and slow pacing, and the animation timers'.
-inline constexpr std::int32_t kMessageInterval = 1200;
-inline constexpr std::int32_t kSlowMessageInterval = 2400;
-inline constexpr std::int32_t kAnimationInterval = 400;
-inline constexpr std::int32_t kSlowAnimationInterval = 800;
 
 inline constexpr std::size_t kGeneralDataIntRecords = 517;
 inline constexpr std::size_t kGeneralDataIntBytes = kGeneralDataIntRecords * kIntRecordSize;

@@ -1,5 +1,5 @@
 #include "state/game_day.h"
-#include "state/options.h"
+#include "state/no_aging.h"
 #include "state/player_tables.h"
 #include "state/progression.h"
 

@@ -1,7 +1,6 @@
 // The shapes of the game-state tables: the kinds of their rows, the table and grid types, their
 // declared sizes and used index ranges, and the kinds of bodies. The tables themselves are declared
-// by subject: state/galaxy_tables.h, market_tables.h, player_tables.h, combat_tables.h,
-// general_tables.h, game_day.h and options.h; ClearGameState is in state/variables.h.
+// by subject (state/variables.h lists them); ClearGameState is in state/variables.h.
 //
 // Every dimension counts from 1 in the rules and is declared one element larger than the last index
 // that is cleared and saved: element 0 is cleared and saved but read by no rule, and the spare top

@@ -3,8 +3,8 @@
 #include "state/game_day.h"
 #include "state/general_tables.h"
 #include "state/market_tables.h"
-#include "state/options.h"
 #include "state/player_tables.h"
+#include "state/selection.h"
 #include "state/table_shapes.h"
 #include "state/variables.h"
 
@@ -12,72 +12,6 @@
 
 
 namespace state {
-
-Grid<TBodyRow, kSystems, kBodies> BodyData{};
-// Text tables start empty by their strings' own constructor; a "{}" initializer here crashes
-// clang 14, which the fuzz build uses.
-Grid<TBodyTextRow, kSystems, kBodies> BodyText;
-Table<TSystemRow, kSystems> SystemData{};
-Table<TSystemTextRow, kSystems> SystemText;
-Grid<TSpaceFindRow, kSystems, kFindSlots> SpaceFinds{};
-Table<std::string, 102> GoodName;
-TDataRow GoodBasePrice{};
-Grid<TDataRow, kSystems, kBodies> MarketStock{};
-Grid<TDataRow, kSystems, kBodies> MarketPrice{};
-Grid<TDataRow, kSystems, kBodies> MarketPriceTrend{};
-Table<TDataRow, kSystems> SystemPrice{};
-Table<TDataRow, kSystems> SystemPriceTrend{};
-TDataRow Cargo{};
-Table<TNewsRow, kNewsRows> NewsList{};
-Table<std::string, kNewsRows> NewsHeadline;
-Table<TSpecialShipRow, kSpecialShips> SpecialShips{};
-TPlayerRow PlayerData{};
-std::string PlayerName;
-TDataRow SkillOwned{};
-TDataRow AbilityOwned{};
-TShipRow PlayerShip{};
-TShipRow EnemyShip{};
-Table<std::int32_t, kAbilitySlots> PlayerAbilitySlots{};
-Table<std::int32_t, kAbilitySlots> EnemyAbilitySlots{};
-Table<std::int32_t, kAbilitySlots> PlayerSlotState{};
-Table<std::int32_t, kAbilitySlots> EnemySlotState{};
-TMissileVolleyRow PlayerMissileVolley{};
-TMissileVolleyRow EnemyMissileVolley{};
-Table<TModifierRow, kModifierRows> PlayerModifiers{};
-Table<TModifierRow, kModifierRows> EnemyModifiers{};
-Table<TFleetShipRow, kFleetRows> PlayerFleet{};
-Table<TFleetShipRow, kFleetRows> EnemyFleet{};
-TDataRow BoardingAreas{};
-Table<TFactionRow, kFactions> FactionData{};
-Table<TFactionTextRow, kFactions> FactionText;
-Grid<TMissionRow, kSystems, kOfferSlots> MissionOffers{};
-TMissionRow ActiveMission{};
-Table<THighscoreRow, kHighscoreRows> HighscoreTable{};
-Table<std::string, kHighscoreRows> HighscoreNames;
-Table<std::int32_t, kSystems> SystemVisited{};
-Table<std::int32_t, kBodies> BodyPricesKnown{};
-Table<std::string, kSaveSlots> SaveSlotNames;
-Table<std::int32_t, kSaveSlots> SaveSlotUsed{};
-
-std::int32_t GameDay = 0;
-std::int32_t DisplayedSystem = 0;
-std::int32_t SelectedBody = 0;
-std::int32_t SelectedGood = 0;
-std::int32_t TradeQuantity = 0;
-std::int32_t ZoomPercent = 100;
-std::int32_t StartCount = 0;
-std::int32_t TutorialStep = 0;
-
-std::uint8_t SoundEffectsOn = 0;
-std::uint8_t MusicOn = 0;
-std::uint8_t TutorialActive = 0;
-std::uint8_t AutoEndTurn = 0;
-std::uint8_t VeteranMode = 0;
-std::uint8_t NoWarPopups = 0;
-std::uint8_t NoAgingFlag = 0;
-std::uint8_t CompatibilityMode = 0;
-
-std::string WebSiteUrl;
 
 namespace {
 

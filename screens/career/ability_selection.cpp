@@ -7,7 +7,7 @@
 #include "screens/shared/rows.h"
 #include "screens/tutorial/tutorial.h"
 #include "state/abilities.h"
-#include "state/options.h"
+#include "state/compatibility_mode.h"
 #include "state/player_tables.h"
 #include "state/row.h"
 #include "state/table_shapes.h"

@@ -10,7 +10,7 @@
 #include "screens/shared/doors.h"
 #include "screens/shared/game_forms.h"
 #include "state/fields.h"
-#include "state/options.h"
+#include "state/no_aging.h"
 
 namespace screens {
 

@@ -6,9 +6,9 @@
 #include "screens/shared/doors.h"
 #include "screens/shared/game_forms.h"
 #include "screens/tutorial/tutorial.h"
+#include "state/compatibility_mode.h"
 #include "state/factions.h"
 #include "state/fields.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/table_shapes.h"
 

@@ -9,7 +9,8 @@
 #include "screens/popups/popups.h"
 #include "screens/shared/doors.h"
 #include "screens/shared/game_forms.h"
-#include "state/general_data.h"
+#include "state/combat_timers.h"
+#include "state/compatibility_mode.h"
 #include "state/options.h"
 
 namespace screens {

@@ -11,10 +11,10 @@
 #include "screens/shared/game_forms.h"
 #include "screens/tutorial/tutorial.h"
 #include "state/fields.h"
-#include "state/game_day.h"
 #include "state/general_tables.h"
 #include "state/player_tables.h"
 #include "state/savegame.h"
+#include "state/selection.h"
 
 namespace screens {
 

@@ -2,8 +2,8 @@
 
 #include "combat/boarding.h"
 #include "state/combat_tables.h"
+#include "state/compatibility_mode.h"
 #include "state/fields.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 
 namespace screens {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/sound.h"
+#include "combat/fight_flags.h"
 #include "combat/fleet_battle.h"
 #include "screens/shared/doors.h"
 #include "screens/popups/popups.h"
@@ -10,8 +11,8 @@
 #include "screens/shared/liveries.h"
 #include "screens/shared/screen_state.h"
 #include "state/combat_tables.h"
+#include "state/compatibility_mode.h"
 #include "state/fields.h"
-#include "state/options.h"
 #include "state/table_shapes.h"
 
 namespace screens {

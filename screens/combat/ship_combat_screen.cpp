@@ -21,9 +21,9 @@
 #include "screens/shared/screen_state.h"
 #include "state/abilities.h"
 #include "state/combat_tables.h"
+#include "state/combat_timers.h"
+#include "state/compatibility_mode.h"
 #include "state/fields.h"
-#include "state/general_data.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 
 namespace screens {
@@ -242,10 +242,7 @@ ShipCombatScreen::ShipCombatScreen()
     state::EnemyShip[ship::kShields] = 0;
     ShowShields();
   });
-  Bind("OnDestroyEnemyClick", [this](Sender) {
-    state::EnemyShip[ship::kShields] = 0;
-    combat::CheckShipCombatEnd(ui_);
-  });
+  Bind("OnDestroyEnemyClick", [this](Sender) { combat::DestroyEnemyByCheat(ui_); });
   Bind("OnCheatDblClick", [](Sender) {
     audio::PlayButtonSound();
     OpenCheatScreen();

@@ -19,9 +19,6 @@ std::int32_t QuitGameAnswer = 0;
 
 namespace {
 
-// The quit question's close permission: its own, since it may stand over the yes/no popup.
-std::uint8_t QuitGamePopupMayClose = 0;
-
 // The small question popup's two answers, lit under the mouse.
 const std::vector<MessagePopup::ButtonPictures> kYesNoButtons = {
     {"YesButton", "Message4Int_02.jpg", "Message4Int_02_Highlighted.jpg"},

@@ -10,7 +10,7 @@
 #include "screens/shared/doors.h"
 #include "screens/shared/game_forms.h"
 #include "screens/shared/rows.h"
-#include "state/options.h"
+#include "state/compatibility_mode.h"
 #include "state/player_tables.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"

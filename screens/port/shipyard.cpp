@@ -11,9 +11,9 @@
 #include "screens/shared/doors.h"
 #include "screens/shared/game_forms.h"
 #include "screens/shared/rows.h"
+#include "state/compatibility_mode.h"
 #include "state/fields.h"
 #include "state/format.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/ship_classes.h"
 

@@ -10,8 +10,8 @@
 #include "rules/tutorial.h"
 #include "screens/shared/doors.h"
 #include "screens/tutorial/tutorial.h"
-#include "state/game_day.h"
 #include "state/goods.h"
+#include "state/selection.h"
 #include "state/table_shapes.h"
 
 namespace screens {

@@ -40,6 +40,10 @@ void UpdateTravelPriceLabels();
 // The compatibility labels shown or hidden as the mode now stands, wherever it was switched.
 void UpdateTravelCompatibilityLabels();
 
+// Hides the panels a new game must not find open: the travel screen's options, target-description
+// and mission panels, and the trade window. Nothing happens when there is no travel screen.
+void HideTravelGamePanels();
+
 // The game is over: the travel screen closes, its close granted.
 void CloseTravelScreenForGameOver();
 

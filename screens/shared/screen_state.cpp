@@ -1,11 +1,13 @@
 #include "screens/shared/screen_state.h"
 
+#include "screens/shared/doors.h"
 #include "state/variables.h"
 
 namespace screens {
 
 std::uint8_t TravelMayClose = 0;
 std::uint8_t FlyToMayClose = 0;
+std::uint8_t JumpMayClose = 0;
 std::uint8_t BoardingMayClose = 0;
 std::uint8_t CombatMayClose = 0;
 std::uint8_t FleetBattleMayClose = 0;
@@ -19,13 +21,12 @@ std::uint8_t FamePopupMayClose = 0;
 std::uint8_t RewardPopupMayClose = 0;
 std::uint8_t NoticePopupMayClose = 0;
 std::uint8_t RetirementPopupMayClose = 0;
-
-std::function<void()> HideGamePanels;
+std::uint8_t QuitGamePopupMayClose = 0;
 
 void ClearGameForNewStart() {
   state::ClearGameState();
   TravelMayClose = 0;
-  if (HideGamePanels) HideGamePanels();
+  HideTravelGamePanels();
 }
 
 }  // namespace screens

@@ -1,10 +1,9 @@
 // What the screens keep of their own between showings: the close permissions of the guarded screens
 // and popups, and the panels a new game must not find open. The game state (state/) knows nothing
-// of either.
+// of either. Like every screen, these reach up only through the doors (doors.h).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace screens {
 
@@ -13,6 +12,7 @@ namespace screens {
 // refuses otherwise, and its close handler clears it.
 extern std::uint8_t TravelMayClose;
 extern std::uint8_t FlyToMayClose;
+extern std::uint8_t JumpMayClose;  // the jump window's, as FlyToMayClose is the flight window's
 extern std::uint8_t BoardingMayClose;
 extern std::uint8_t CombatMayClose;
 extern std::uint8_t FleetBattleMayClose;
@@ -26,13 +26,12 @@ extern std::uint8_t FamePopupMayClose;
 extern std::uint8_t RewardPopupMayClose;
 extern std::uint8_t NoticePopupMayClose;
 extern std::uint8_t RetirementPopupMayClose;
-
-// The travel screen sets this to hide the panels a new game must not find open (its options,
-// target-description and mission panels, the trade window). ClearGameForNewStart calls it last.
-extern std::function<void()> HideGamePanels;
+// The quit question's: its own, since it may stand over the yes/no popup.
+extern std::uint8_t QuitGamePopupMayClose;
 
 // Before a new game or a load: clears the game state (state::ClearGameState), takes back a close
-// granted to the travel screen of the game before, and hides that game's panels.
+// granted to the travel screen of the game before, and then hides that game's panels
+// (HideTravelGamePanels).
 void ClearGameForNewStart();
 
 }  // namespace screens

@@ -7,7 +7,7 @@
 
 #include "audio/sound.h"
 #include "screens/shared/doors.h"
-#include "state/options.h"
+#include "state/tutorial_state.h"
 
 namespace screens {
 

@@ -9,19 +9,12 @@
 #include "screens/travel/planet.h"
 #include "screens/travel/travel_screen.h"
 #include "state/fields.h"
-#include "state/game_day.h"
 #include "state/player_tables.h"
+#include "state/selection.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 
 namespace screens {
-
-namespace {
-
-// The jump window's close permission, as FlyToMayClose is the flight window's.
-std::uint8_t JumpMayClose = 0;
-
-}  // namespace
 
 // --- The day-counting window -------------------------------------------------------------------
 

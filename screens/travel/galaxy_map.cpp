@@ -9,8 +9,8 @@
 #include "screens/shared/doors.h"
 #include "screens/tutorial/tutorial.h"
 #include "state/fields.h"
-#include "state/game_day.h"
 #include "state/player_tables.h"
+#include "state/selection.h"
 #include "state/table_shapes.h"
 
 namespace screens {

@@ -4,9 +4,9 @@
 #include "state/factions.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
-#include "state/game_day.h"
 #include "state/market_tables.h"
 #include "state/player_tables.h"
+#include "state/selection.h"
 #include "state/table_shapes.h"
 
 namespace screens {

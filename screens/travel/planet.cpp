@@ -12,8 +12,8 @@
 #include "screens/travel/ship_status.h"
 #include "screens/tutorial/tutorial.h"
 #include "state/fields.h"
-#include "state/game_day.h"
 #include "state/player_tables.h"
+#include "state/selection.h"
 
 namespace screens {
 

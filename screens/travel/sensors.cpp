@@ -2,6 +2,7 @@
 #include "screens/travel/sensors.h"
 
 #include "audio/sound.h"
+#include "rules/displayed_system.h"
 #include "rules/sensor_attack.h"
 #include "rules/sensor_scan.h"
 #include "screens/popups/popups.h"
@@ -9,9 +10,8 @@
 #include "screens/shared/rows.h"
 #include "screens/shared/doors.h"
 #include "screens/tutorial/tutorial.h"
+#include "state/compatibility_mode.h"
 #include "state/fields.h"
-#include "state/game_day.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 
 namespace screens {
@@ -95,8 +95,7 @@ void SensorsScreen::OnAttackClick() {
   }
   RefreshBlips();
   // The attack cost a day: the travel screen shows the new star date and news at once.
-  state::DisplayedSystem = state::PlayerShip[ship::kSystem];
-  rules_.RedrawSystem(false);
+  rules::ShowSystem(rules_, false, state::PlayerShip[ship::kSystem]);
   Close();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 
 #include "audio/sound.h"
 #include "combat/fleet_battle.h"
@@ -21,8 +22,8 @@
 #include "state/factions.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
-#include "state/game_day.h"
 #include "state/player_tables.h"
+#include "state/selection.h"
 #include "state/ship_classes.h"
 #include "state/ship_kinds.h"
 #include "state/table_shapes.h"
@@ -208,15 +209,9 @@ TravelScreenForm::TravelScreenForm()
   Bind("OnFleetBattleClick", &TravelScreenForm::OnFleetBattleClick);
   Bind("OnTestFightClick", &TravelScreenForm::OnTestFightClick);
   Bind("OnDropMissionClick", &TravelScreenForm::OnDropMissionClick);
-
-  // A new game or a load hides the panels of the game before, for as long as this screen lives.
-  HideGamePanels = [this] {
-    HidePanels();
-    HideTradeWindow();
-  };
 }
 
-TravelScreenForm::~TravelScreenForm() { HideGamePanels = nullptr; }
+TravelScreenForm::~TravelScreenForm() = default;
 
 // ---- Drawing -------------------------------------------------------------------------------------
 
@@ -718,6 +713,13 @@ void OpenTravelScreen() {
 }
 
 bool TravelScreenShowing() { return GameForm<TravelScreenForm>().Visible(); }
+
+void HideTravelGamePanels() {
+  auto* travel = static_cast<TravelScreenForm*>(FindGameForm(typeid(TravelScreenForm)));
+  if (travel == nullptr) return;
+  travel->HidePanels();
+  HideTradeWindow();
+}
 
 void HideTravelScreen() {
   GameForm<TravelScreenForm>().Hide();

@@ -8,6 +8,7 @@
 #include "rules/briefings.h"
 #include "rules/diplomacy.h"
 #include "rules/promotion.h"
+#include "state/compatibility_mode.h"
 #include "state/economy_classes.h"
 #include "state/fields.h"
 #include "state/format.h"
@@ -15,9 +16,9 @@
 #include "state/game_day.h"
 #include "state/market_tables.h"
 #include "state/mission_types.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/progression.h"
+#include "state/selection.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/space_find_kinds.h"
@@ -43,14 +44,15 @@ const state::TSpaceFindRow* Find(std::int32_t s, std::int32_t slot) {
   return IsSystem(s) && IsFindSlot(slot) ? &state::SpaceFinds[s][slot] : nullptr;
 }
 
-// The positions are stored as drawn at a zoom of 100 %.
+// The positions are stored as drawn at a zoom of 100 %, and the map is drawn at that zoom.
+constexpr std::int64_t kZoomPercent = 100;
 // Where the system map lies between the news and the control panel, and the height of a body's
 // labels.
 constexpr int kMapTop = 94, kMapBottom = 500, kMapWidth = 800;
 constexpr int kMapLabelHeight = 14;
 
 int ScaleToScreen(std::int32_t value) {
-  return static_cast<int>(static_cast<std::int64_t>(value) * state::ZoomPercent / 100);
+  return static_cast<int>(static_cast<std::int64_t>(value) * kZoomPercent / 100);
 }
 
 struct FindKind {

@@ -6,8 +6,7 @@
 #include "screens/shared/doors.h"
 #include "screens/shared/tutorial_panel.h"
 #include "screens/tutorial/tutorial_places.h"
-#include "state/game_day.h"
-#include "state/options.h"
+#include "state/tutorial_state.h"
 
 namespace screens {
 

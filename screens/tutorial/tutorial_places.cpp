@@ -12,8 +12,8 @@
 #include "screens/shared/doors.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
-#include "state/game_day.h"
 #include "state/player_tables.h"
+#include "state/selection.h"
 #include "state/star_map.h"
 #include "state/table_shapes.h"
 

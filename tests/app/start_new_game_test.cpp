@@ -13,10 +13,9 @@
 #include "screens/shared/game_forms.h"
 #include "screens/travel/travel_screen.h"
 #include "state/fields.h"
-#include "state/game_day.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/skills.h"
+#include "state/tutorial_state.h"
 
 namespace screens_test {
 namespace {

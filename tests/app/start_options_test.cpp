@@ -12,6 +12,7 @@
 #include "platform/script.h"
 #include "screens/career/game_options.h"
 #include "screens/form_test_fixture.h"
+#include "state/combat_timers.h"
 #include "state/general_data.h"
 #include "state/options.h"
 #include "support/data_folder_at.h"

@@ -17,10 +17,9 @@
 #include "screens/shared/doors.h"
 #include "screens/shared/game_forms.h"
 #include "screens/travel/travel_screen.h"
-#include "state/game_day.h"
 #include "state/goods.h"
-#include "state/options.h"
 #include "state/player_tables.h"
+#include "state/tutorial_state.h"
 #include "state/tutorial_steps.h"
 
 namespace screens_test {

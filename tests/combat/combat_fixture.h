@@ -11,7 +11,6 @@
 #include "audio/sound.h"
 #include "combat/action_points.h"
 #include "combat/combat_end.h"
-#include "combat/fight_flags.h"
 #include "combat/gun_attack.h"
 #include "combat/modifiers.h"
 #include "combat/recording_ui.h"
@@ -21,13 +20,10 @@
 #include "combat/setup.h"
 #include "state/combat_tables.h"
 #include "state/fields.h"
-#include "state/game_day.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_classes.h"
 #include "state/table_shapes.h"
-#include "state/variables.h"
 #include "support/rows.h"
 #include "support/script_ui.h"
 
@@ -39,31 +35,10 @@ class CombatTest : public testing::Test {
   combat::RecordingUi ui{screens};
   combat::RecordingSound sound{ui.transcript};
 
-  void SetUp() override {
-    state::ClearGameState();
-    state::SoundEffectsOn = 1;
-    state::MusicOn = 0;
-    state::VeteranMode = 0;
-    state::AutoEndTurn = 0;
-    state::TutorialActive = 0;
-    state::TutorialStep = 0;
-    audio::SetSoundOutput(&sound);
-    for (int s = 0; s < state::kModifierRows; ++s) {
-      state::PlayerModifiers[s] = {};
-      state::EnemyModifiers[s] = {};
-    }
-    state::PlayerMissileVolley = {};
-    state::EnemyMissileVolley = {};
-    state::PlayerData[player::kFaction] = 1;
-    state::PlayerData[player::kLevel] = 1;
-    state::PlayerData[player::kRank] = 1;
-    state::GameDay = 300;  // past the beginner's help of the first days
-    combat::ResetFightFlags();  // the fights' own flags: no test inherits the last one's
-    Ships(state::kClassStarwolf, state::kClassStarwolf);
-    state::Randomize(7);
-  }
-
-  void TearDown() override { audio::SetSoundOutput(nullptr); }
+  // A cleared game with the options at their defaults, no tutorial, no fight flags left from the
+  // test before, two Starwolves and a fixed seed.
+  void SetUp() override;
+  void TearDown() override;
 
   // Both ships alive with full base shields, the player's guns in slot 1, missiles in 2, ECM in 3.
   static void Ships(state::ShipClassId playerClass, state::ShipClassId enemyClass) {

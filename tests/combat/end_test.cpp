@@ -8,9 +8,9 @@
 #include "state/format.h"
 #include "state/galaxy_tables.h"
 #include "state/game_day.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/skills.h"
+#include "state/tutorial_state.h"
 
 namespace combat_test {
 namespace {

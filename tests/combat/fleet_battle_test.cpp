@@ -1,6 +1,7 @@
 // The fleet battle: the fleets a battle starts with, what the screen shows, the own attack, the
 // escort's duel exchange by exchange, the emergency recharge, retreat and the outcome; then whole
 // battles on the combat engine, from a mission's arrival to its end.
+#include "combat/fight_flags.h"
 #include "combat/fleet_battle.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // round start's reinforcements and the boarding offer.
 #include <gtest/gtest.h>
 
+#include "combat/fight_flags.h"
 #include "combat/rounds.h"
 #include "combat/setup.h"
 #include "combat_fixture.h"

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "combat/fight_flags.h"
 #include "combat/setup.h"
 #include "combat_fixture.h"
 #include "state/combat_tables.h"
@@ -12,11 +13,10 @@
 #include "state/equipment_ids.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
-#include "state/game_day.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/ship_kinds.h"
 #include "state/skills.h"
+#include "state/tutorial_state.h"
 #include "support/rows.h"
 
 namespace combat_test {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "combat/fight_flags.h"
 #include "combat/rounds.h"
 #include "combat/setup.h"
 #include "combat_fixture.h"
@@ -13,9 +14,9 @@
 #include "state/equipment.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
-#include "state/game_day.h"
 #include "state/options.h"
 #include "state/player_tables.h"
+#include "state/tutorial_state.h"
 
 namespace combat_test {
 namespace {

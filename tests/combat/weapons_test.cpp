@@ -9,9 +9,8 @@
 #include "state/equipment.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
-#include "state/game_day.h"
-#include "state/options.h"
 #include "state/player_tables.h"
+#include "state/tutorial_state.h"
 
 namespace combat_test {
 namespace {

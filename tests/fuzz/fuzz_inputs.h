@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "state/combat_timers.h"
 #include "state/equipment_ids.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"

@@ -12,8 +12,8 @@
 #include "rules/null_ui.h"
 #include "rules/trade.h"
 #include "state/fields.h"
-#include "state/game_day.h"
 #include "state/random.h"
+#include "state/selection.h"
 #include "state/table_shapes.h"
 
 namespace fuzz_inputs {

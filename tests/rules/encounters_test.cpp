@@ -13,11 +13,12 @@
 #include "state/galaxy_tables.h"
 #include "state/game_day.h"
 #include "state/mission_types.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/random.h"
+#include "state/selection.h"
 #include "state/ship_classes.h"
 #include "state/skills.h"
+#include "state/tutorial_state.h"
 #include "support/rows.h"
 #include "world_fixture.h"
 

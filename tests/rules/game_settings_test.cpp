@@ -6,7 +6,8 @@
 
 #include <functional>
 
-#include "state/general_data.h"
+#include "state/combat_timers.h"
+#include "state/compatibility_mode.h"
 #include "state/options.h"
 
 namespace {

@@ -13,12 +13,11 @@
 #include "rules/new_game.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
-#include "state/game_day.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/random.h"
 #include "state/start_ship.h"
 #include "state/table_shapes.h"
+#include "state/tutorial_state.h"
 #include "state/variables.h"
 #include "support/script_ui.h"
 

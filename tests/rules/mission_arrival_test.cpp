@@ -10,11 +10,10 @@
 #include "state/equipment_ids.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
-#include "state/game_day.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/ship_classes.h"
 #include "state/skills.h"
+#include "state/tutorial_state.h"
 #include "support/rows.h"
 #include "world_fixture.h"
 

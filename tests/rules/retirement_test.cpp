@@ -8,7 +8,7 @@
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
 #include "state/game_day.h"
-#include "state/options.h"
+#include "state/no_aging.h"
 #include "state/player_tables.h"
 #include "state/ship_classes.h"
 #include "state/variables.h"

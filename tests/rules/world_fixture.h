@@ -10,12 +10,9 @@
 
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
-#include "state/game_day.h"
 #include "state/goods.h"
-#include "state/options.h"
 #include "state/random.h"
 #include "state/table_shapes.h"
-#include "state/variables.h"
 
 namespace fixture {
 
@@ -63,17 +60,9 @@ inline void Link(int s, int bodyInS, int t, int bodyInT) {
 
 class World : public ::testing::Test {
  protected:
-  void SetUp() override {
-    state::ClearGameState();
-    state::FillGoodTables();
-    const char* names[] = {"Pirates", "Federation", "Outer Rim", "Coalition", "Syndicate"};
-    for (int f = 0; f <= state::kLastFaction; ++f)
-      state::FactionText[f][faction_text::kShortName] = names[f];
-    for (int f = 1; f <= state::kLastFaction; ++f) state::FactionData[f][faction::kAlive] = 1;
-    state::GameDay = 1;
-    state::NoWarPopups = 0;
-    state::Randomize(1);
-  }
+  // A cleared game with the goods, the factions' names, every faction alive, the first day, war
+  // messages shown and a fixed seed.
+  void SetUp() override;
 };
 
 }  // namespace fixture

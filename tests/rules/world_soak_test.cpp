@@ -17,6 +17,7 @@
 #include "state/progression.h"
 #include "state/random.h"
 #include "state/row.h"
+#include "state/selection.h"
 #include "state/ship_class_of.h"
 #include "state/ship_classes.h"
 #include "state/skills.h"

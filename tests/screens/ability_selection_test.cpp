@@ -17,7 +17,7 @@
 #include "screens/popups/popup_forms.h"
 #include "screens/shared/game_forms.h"
 #include "state/abilities.h"
-#include "state/options.h"
+#include "state/compatibility_mode.h"
 #include "state/player_tables.h"
 #include "state/row.h"
 #include "state/skills.h"

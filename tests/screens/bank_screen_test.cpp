@@ -15,9 +15,9 @@
 #include "screens/shared/doors.h"
 #include "screens/travel/planet.h"
 #include "state/fields.h"
-#include "state/game_day.h"
 #include "state/player_tables.h"
 #include "state/professions.h"
+#include "state/selection.h"
 #include "state/start_ship.h"
 
 namespace screens_test {

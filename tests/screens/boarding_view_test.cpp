@@ -1,14 +1,15 @@
 // What the crew combat screen shows, from the boarding tables: the counts of both sides in the
 // screen's order, the four areas by their state, the attack buttons live only while fighting, and
 // the compatibility labels.
+#include "combat/fight_flags.h"
 #include "screens/combat/boarding_view.h"
 
 #include <gtest/gtest.h>
 
 #include "combat/boarding.h"
 #include "state/combat_tables.h"
+#include "state/compatibility_mode.h"
 #include "state/fields.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "support/rows.h"
 

@@ -5,6 +5,7 @@
 
 #include "rules/new_game.h"
 #include "screens/shared/game_forms.h"
+#include "state/no_aging.h"
 #include "support/script_ui.h"
 #include "screens/combat/ship_combat_screen.h"
 #include "screens/shared/doors.h"
@@ -12,7 +13,6 @@
 #include "screens/popups/popup_forms.h"
 #include "state/combat_tables.h"
 #include "state/fields.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/random.h"

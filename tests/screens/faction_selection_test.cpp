@@ -5,8 +5,8 @@
 #include "screens/legible_labels.h"
 #include "screens/popups/popup_forms.h"
 #include "screens/shared/game_forms.h"
+#include "state/compatibility_mode.h"
 #include "state/fields.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 
 namespace screens_test {

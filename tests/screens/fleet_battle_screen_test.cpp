@@ -2,6 +2,7 @@
 // picture buttons, and whole battles played by clicks under a fixed seed (won by an escort's duel,
 // won and lost by the player's own attack, retreat, the quit question), with the result left in
 // the game state.
+#include "combat/fight_flags.h"
 #include "screens/combat/fleet_battle_screen.h"
 
 #include <algorithm>
@@ -25,9 +26,9 @@
 #include "screens/shared/liveries.h"
 #include "screens/shared/screen_state.h"
 #include "state/combat_tables.h"
+#include "state/compatibility_mode.h"
 #include "state/equipment.h"
 #include "state/fields.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_class_of.h"

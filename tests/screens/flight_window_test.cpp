@@ -24,9 +24,11 @@
 #include "state/options.h"
 #include "state/player_tables.h"
 #include "state/random.h"
+#include "state/selection.h"
 #include "state/ship_classes.h"
 #include "state/start_ship.h"
 #include "state/table_shapes.h"
+#include "state/tutorial_state.h"
 #include "state/variables.h"
 #include "support/script_ui.h"
 

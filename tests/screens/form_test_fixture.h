@@ -17,8 +17,8 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/pictures.h"
-#include "state/options.h"
 #include "support/data_folder_at.h"
+#include "support/sound_effects_on.h"
 
 namespace screens_test {
 
@@ -66,7 +66,7 @@ class FormTest : public ::testing::Test {
   void SetUp() override {
     platform::App().SetClock(&clock);
     platform::App().Reset();
-    state::SoundEffectsOn = 1;
+    support::TurnSoundEffectsOn();
     audio::SetSoundOutput(&sounds);
   }
   void TearDown() override {

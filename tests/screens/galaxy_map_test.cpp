@@ -22,6 +22,7 @@
 #include "state/game_day.h"
 #include "state/market_tables.h"
 #include "state/player_tables.h"
+#include "state/selection.h"
 #include "state/start_ship.h"
 
 namespace screens_test {

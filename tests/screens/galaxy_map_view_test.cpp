@@ -9,10 +9,10 @@
 #include "rules/null_ui.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
-#include "state/game_day.h"
 #include "state/goods.h"
 #include "state/market_tables.h"
 #include "state/player_tables.h"
+#include "state/selection.h"
 #include "state/start_ship.h"
 #include "screens/new_world.h"
 

@@ -8,6 +8,8 @@
 #include "screens/form_test_fixture.h"
 #include "screens/popups/popup_forms.h"
 #include "screens/shared/game_forms.h"
+#include "state/combat_timers.h"
+#include "state/compatibility_mode.h"
 #include "state/general_data.h"
 #include "state/options.h"
 

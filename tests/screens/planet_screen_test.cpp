@@ -20,6 +20,7 @@
 #include "state/galaxy_tables.h"
 #include "state/game_day.h"
 #include "state/player_tables.h"
+#include "state/selection.h"
 #include "state/start_ship.h"
 
 namespace screens_test {

@@ -13,11 +13,11 @@
 #include "screens/screen_ui.h"
 #include "state/fields.h"
 #include "state/general_data.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/random.h"
 #include "state/start_ship.h"
+#include "state/tutorial_state.h"
 #include "state/variables.h"
 #include "support/script_ui.h"
 

@@ -1,6 +1,5 @@
-// The screens' part of a new start: the game state is cleared, the travel screen's close granted
-// in the game before is taken back and that game's panels are hidden; the other screens' close
-// permissions are theirs to keep.
+// The screens' part of a new start: the game state is cleared and the travel screen's close granted
+// in the game before is taken back; the other screens' close permissions are theirs to keep.
 #include <gtest/gtest.h>
 
 #include "screens/shared/screen_state.h"
@@ -10,29 +9,19 @@
 
 namespace {
 
-TEST(ScreenState, ANewStartClearsTheGameTakesBackTheTravelCloseAndHidesThePanels) {
+TEST(ScreenState, ANewStartClearsTheGameAndTakesBackTheTravelClose) {
   state::GameDay = 40;
   state::PlayerData[player::kCredits] = 1234;
   screens::TravelMayClose = 1;
   screens::FlyToMayClose = screens::PlanetMayClose = screens::TextPopupMayClose = 1;
-  int hidden = 0;
-  screens::HideGamePanels = [&] {
-    EXPECT_EQ(state::GameDay, 1) << "the panels are hidden after the state is cleared";
-    ++hidden;
-  };
+  // No travel screen here: there are no panels to hide (travel_screen_test hides them).
   screens::ClearGameForNewStart();
-  screens::HideGamePanels = nullptr;
 
   EXPECT_EQ(state::GameDay, 1);
   EXPECT_EQ(state::PlayerData[player::kCredits], 0);
   EXPECT_EQ(screens::TravelMayClose, 0);
-  EXPECT_EQ(hidden, 1);
   EXPECT_EQ(screens::FlyToMayClose + screens::PlanetMayClose + screens::TextPopupMayClose, 3);
   screens::FlyToMayClose = screens::PlanetMayClose = screens::TextPopupMayClose = 0;
-
-  // Without a travel screen there are no panels to hide.
-  screens::ClearGameForNewStart();
-  EXPECT_EQ(state::GameDay, 1);
 }
 
 }  // namespace

@@ -35,14 +35,15 @@
 #include "screens/tutorial/tutorial.h"
 #include "state/abilities.h"
 #include "state/combat_tables.h"
+#include "state/combat_timers.h"
+#include "state/compatibility_mode.h"
 #include "state/fields.h"
-#include "state/game_day.h"
 #include "state/general_data.h"
 #include "state/new_world.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/random.h"
 #include "state/ship_classes.h"
+#include "state/tutorial_state.h"
 #include "state/variables.h"
 
 namespace screens_test {

@@ -1,7 +1,6 @@
 // The travel screen on a new world: what it draws on opening, the refusals of the missions,
 // sensors and invasion icons, the doors to their screens, the mission panel
 // with its cancel question, the compatibility labels, and its close rules.
-#include "screens/shared/screen_state.h"
 #include "screens/travel/travel_screen.h"
 
 #include <cstdlib>
@@ -18,6 +17,10 @@
 #include "rules/daily_turn.h"
 #include "rules/new_game.h"
 #include "screens/shared/game_forms.h"
+#include "state/combat_timers.h"
+#include "state/compatibility_mode.h"
+#include "state/selection.h"
+#include "state/tutorial_state.h"
 #include "support/data_folder_at.h"
 #include "support/rows.h"
 #include "support/script_ui.h"
@@ -34,13 +37,13 @@
 #include "screens/travel/sensors.h"
 #include "screens/travel/galaxy_map.h"
 #include "screens/shared/doors.h"
+#include "screens/shared/screen_state.h"
 #include "state/combat_tables.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
 #include "state/game_day.h"
 #include "state/general_data.h"
 #include "state/mission_types.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/random.h"
 #include "state/savegame.h"
@@ -411,6 +414,23 @@ TEST_F(TravelScreenTest, EachOptionLightsItsOwnPicture) {
     const auto [x, y] = Reachable(Part<platform::Shape>("OptionsFrame"));  // beside the buttons
     platform::App().MouseMove(x, y);
     for (const Option& o : kOptions) EXPECT_EQ(Part(o.button).PictureName(), o.normal) << o.button;
+  }});
+}
+
+// A new start (a new game or a load from the start screen) finds none of the panels of the game
+// before open.
+TEST_F(TravelScreenTest, ANewStartHidesThePanelsOfTheGameBefore) {
+  state::ActiveMission =
+      test_rows::MissionRow().Active().Type(kMissionPatrol).Target(kSol, 4);
+  Run({[] {
+    ClickOn(Part("MissionsButton"));
+    ClickOn(Part("OptionsButton"));
+    ASSERT_TRUE(screens::MissionPanelShowing());
+    ASSERT_TRUE(Part<platform::Panel>("OptionsPanel").Visible());
+    screens::ClearGameForNewStart();
+    EXPECT_FALSE(screens::MissionPanelShowing());
+    EXPECT_FALSE(Part<platform::Panel>("OptionsPanel").Visible());
+    EXPECT_EQ(state::ActiveMission[mission::kActive], 0) << "the game state is cleared first";
   }});
 }
 

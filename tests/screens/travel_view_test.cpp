@@ -9,15 +9,16 @@
 #include <string>
 
 #include "rules/briefings.h"
+#include "state/compatibility_mode.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
 #include "state/game_day.h"
 #include "state/goods.h"
 #include "state/market_tables.h"
 #include "state/mission_types.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/progression.h"
+#include "state/selection.h"
 #include "state/ship_classes.h"
 #include "state/table_shapes.h"
 #include "state/variables.h"
@@ -41,7 +42,6 @@ class TravelViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearGameState();
-    ZoomPercent = 100;
     for (int g = 1; g <= kLastGood; ++g) GoodName[g] = std::string(GetGoodCatalogueName(Good{g}));
     FactionText[1][faction_text::kShortName] = "Federation";
     FactionText[2][faction_text::kShortName] = "Outer Rim";

@@ -11,8 +11,8 @@
 #include "rules/tutorial.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
-#include "state/game_day.h"
 #include "state/player_tables.h"
+#include "state/selection.h"
 #include "state/star_map.h"
 #include "support/tutorial_world.h"
 

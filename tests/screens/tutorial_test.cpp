@@ -35,13 +35,13 @@
 #include "screens/travel/travel_screen.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
-#include "state/game_day.h"
 #include "state/general_data.h"
-#include "state/options.h"
 #include "state/player_tables.h"
 #include "state/random.h"
 #include "state/savegame.h"
+#include "state/selection.h"
 #include "state/star_map.h"
+#include "state/tutorial_state.h"
 #include "support/data_folder_at.h"
 
 namespace screens_test {

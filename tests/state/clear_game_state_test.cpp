@@ -1,11 +1,15 @@
 #include "state/combat_tables.h"
+#include "state/compatibility_mode.h"
 #include "state/galaxy_tables.h"
 #include "state/game_day.h"
 #include "state/general_tables.h"
 #include "state/market_tables.h"
+#include "state/no_aging.h"
 #include "state/options.h"
 #include "state/player_tables.h"
 #include "state/row.h"
+#include "state/selection.h"
+#include "state/tutorial_state.h"
 #include "state/variables.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "state/combat_timers.h"
 #include "state/general_data.h"
 
 #include <gtest/gtest.h>

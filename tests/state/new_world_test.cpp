@@ -8,6 +8,7 @@
 #include "state/goods.h"
 #include "state/player_tables.h"
 #include "state/row.h"
+#include "state/selection.h"
 #include "state/ship_classes.h"
 #include "state/start_ship.h"
 #include "state/table_shapes.h"

@@ -1,7 +1,7 @@
 #include "state/fields.h"
 #include "state/format.h"
 #include "state/game_day.h"
-#include "state/options.h"
+#include "state/no_aging.h"
 #include "state/player_tables.h"
 #include "state/progression.h"
 #include "state/variables.h"

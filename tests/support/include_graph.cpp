@@ -58,6 +58,19 @@ IncludeGraph IncludesUnder(const std::string& folder) {
   return graph;
 }
 
+IncludeGraph AllIncludesUnder(const std::string& folder) {
+  IncludeGraph graph;
+  const fs::path root = fs::path(FARHAVEN_SOURCE_DIR) / folder;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+    fs::path name = entry.path().lexically_relative(root);
+    name.replace_extension();
+    auto& includes = graph[name.generic_string()];
+    for (const std::string& path : IncludedPaths(entry.path())) includes.insert(path);
+  }
+  return graph;
+}
+
 std::vector<std::string> FindLoop(const IncludeGraph& graph) {
   std::map<std::string, int> seen;  // 1 on the current chain, 2 done
   std::vector<std::string> chain, loop;

@@ -20,6 +20,10 @@ IncludeGraph IncludesWithin(const std::string& folder);
 // ("travel/travel_screen"), and every file it includes under `folder`, named the same way.
 IncludeGraph IncludesUnder(const std::string& folder);
 
+// Each file of the source folder `folder` and below it, named by its path under `folder`, and every
+// file it includes, named by its path in the source tree without the extension ("state/fields").
+IncludeGraph AllIncludesUnder(const std::string& folder);
+
 // A chain of includes that comes back to where it started ({"a", "b", "a"}); empty when there is
 // none.
 std::vector<std::string> FindLoop(const IncludeGraph& graph);
