@@ -454,6 +454,52 @@ std::vector<ShrinkPath> ShrinkPathsHere() {
   return paths;
 }
 
+namespace {
+
+// Where a drawing of `part` into `target` writes its 32-bit pixels: straight into the target when
+// its format is 32-bit ARGB or RGB (the alpha byte ignored), else into a part-sized ARGB surface
+// that Finish has SDL convert into the target.
+class PartPixels {
+ public:
+  PartPixels(SDL_Surface* target, Rect part) : target_(target), part_(part) {
+    const Uint32 format = target->format->format;
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+      out_ = target;
+      return;
+    }
+    out_ = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    ox_ = part.x;
+    oy_ = part.y;
+  }
+  PartPixels(const PartPixels&) = delete;
+  PartPixels& operator=(const PartPixels&) = delete;
+
+  bool Ready() const { return out_ != nullptr; }
+  void Lock() { SDL_LockSurface(out_); }
+  // The first byte of the target's pixel (x, y) of the part; between Lock and Finish.
+  std::uint8_t* At(int x, int y) const {
+    return static_cast<std::uint8_t*>(out_->pixels) + (y - oy_) * out_->pitch + (x - ox_) * 4;
+  }
+  // Unlocks, and brings a converted part into the target.
+  void Finish() {
+    SDL_UnlockSurface(out_);
+    if (out_ == target_) return;
+    SDL_SetSurfaceBlendMode(out_, SDL_BLENDMODE_NONE);
+    SDL_Rect to{part_.x, part_.y, part_.w, part_.h};
+    SDL_BlitSurface(out_, nullptr, target_, &to);
+    SDL_FreeSurface(out_);
+    out_ = nullptr;
+  }
+
+ private:
+  SDL_Surface* target_;
+  Rect part_;
+  SDL_Surface* out_ = nullptr;
+  int ox_ = 0, oy_ = 0;
+};
+
+}  // namespace
+
 void DrawShrunk(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect part) {
   DrawShrunkAlong(FastestShrinkPath(), source, target, frame, part);
 }
@@ -472,22 +518,11 @@ void DrawShrunkAlong(ShrinkPath path, SDL_Surface* source, SDL_Surface* target, 
   // Each row of those source columns, first summed down its rows' shares (at most 255 x 256, so 16
   // bits hold it; kSumOffset added).
   std::vector<std::uint16_t> sums(static_cast<std::size_t>(right - left) * 4);
-  // The target's own format takes the pixels straight when it is 32-bit ARGB or RGB (the alpha
-  // byte ignored); any other goes through a part-sized surface that SDL converts.
-  const Uint32 format = target->format->format;
-  const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-  SDL_Surface* out = target;
-  int ox = 0, oy = 0;
-  if (!direct) {
-    out = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return;
-    ox = part.x;
-    oy = part.y;
-  }
+  PartPixels out(target, part);
+  if (!out.Ready()) return;
   SDL_LockSurface(source);
-  SDL_LockSurface(out);
+  out.Lock();
   const auto* src = static_cast<const std::uint8_t*>(source->pixels);
-  auto* dst = static_cast<std::uint8_t*>(out->pixels);
   std::uint16_t* const sum = sums.data();
   const std::size_t count = sums.size();
   for (int j = 0; j < part.h; ++j) {
@@ -513,17 +548,10 @@ void DrawShrunkAlong(ShrinkPath path, SDL_Surface* source, SDL_Surface* target, 
       else AddWeighted(sum, line, w, count, fresh);
       started = true;
     }
-    ShrinkAcross(path, sum, left, shares, firstColumn, part.w,
-                 dst + (part.y + j - oy) * out->pitch + (part.x - ox) * 4);
+    ShrinkAcross(path, sum, left, shares, firstColumn, part.w, out.At(part.x, part.y + j));
   }
-  SDL_UnlockSurface(out);
   SDL_UnlockSurface(source);
-  if (!direct) {
-    SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_NONE);
-    SDL_Rect to{part.x, part.y, part.w, part.h};
-    SDL_BlitSurface(out, nullptr, target, &to);
-    SDL_FreeSurface(out);
-  }
+  out.Finish();
 }
 
 int SourcePixelUnder(int i, int frameLength, int sourceLength) {
@@ -541,18 +569,8 @@ void DrawEnlarged(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect par
   if (part.w <= 0 || part.h <= 0 || frame.w < source->w || frame.h < source->h ||
       source->format->format != SDL_PIXELFORMAT_ARGB8888)
     return;
-  // The target's own format takes the pixels straight when it is 32-bit ARGB or RGB (the alpha
-  // byte ignored); any other goes through a part-sized surface that SDL converts.
-  const Uint32 format = target->format->format;
-  const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-  SDL_Surface* out = target;
-  int ox = 0, oy = 0;
-  if (!direct) {
-    out = SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return;
-    ox = part.x;
-    oy = part.y;
-  }
+  PartPixels out(target, part);
+  if (!out.Ready()) return;
   // The source column of each target column of the frame, worked out once per size.
   static std::vector<int> columns;
   static int columnsFrom = 0;
@@ -563,17 +581,16 @@ void DrawEnlarged(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect par
     columnsFrom = source->w;
   }
   SDL_LockSurface(source);
-  SDL_LockSurface(out);
+  out.Lock();
   const auto* src = static_cast<const std::uint8_t*>(source->pixels);
-  auto* dst = static_cast<std::uint8_t*>(out->pixels);
   const int* column = columns.data() + (part.x - frame.x);
   const std::size_t rowBytes = static_cast<std::size_t>(part.w) * 4;
   int lastLine = -1;
   for (int y = part.y; y < part.y + part.h; ++y) {
     const int line = SourcePixelUnder(y - frame.y, frame.h, source->h);
-    std::uint8_t* to = dst + (y - oy) * out->pitch + (part.x - ox) * 4;
+    std::uint8_t* to = out.At(part.x, y);
     if (line == lastLine) {
-      std::memcpy(to, to - out->pitch, rowBytes);
+      std::memcpy(to, out.At(part.x, y - 1), rowBytes);
       continue;
     }
     lastLine = line;
@@ -584,14 +601,8 @@ void DrawEnlarged(SDL_Surface* source, SDL_Surface* target, Rect frame, Rect par
     }
     for (int i = 0; i < part.w; ++i) std::memcpy(to + i * 4, from + column[i] * 4, 4);
   }
-  SDL_UnlockSurface(out);
   SDL_UnlockSurface(source);
-  if (!direct) {
-    SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_NONE);
-    SDL_Rect to{part.x, part.y, part.w, part.h};
-    SDL_BlitSurface(out, nullptr, target, &to);
-    SDL_FreeSurface(out);
-  }
+  out.Finish();
 }
 
 }  // namespace platform

@@ -85,6 +85,17 @@ void ExpectClean(RunningProgram& program) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << program.Errors();
 }
 
+// The start after a copy tells it, and the notice read, the start screen is used.
+constexpr const char* kCopiedNoticeRead =
+    "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
+    "answer continue\n"
+    "click Start.WelcomeCloseButton\n";
+
+// A start that tells nothing, the start screen then used.
+constexpr const char* kNothingTold =
+    "expect TextPopup.Visible false\n"
+    "click Start.WelcomeCloseButton\n";
+
 constexpr const char* kLeaveTravelScreen =
     "click TravelScreen.OptionsButton\n"
     "click TravelScreen.ExitToMenuLabel\n"
@@ -180,9 +191,7 @@ TEST_F(DataFolderCases, AnEarlierFolderIsCopiedOnceWhateverLaterHappensToTheGene
     SetUp();
     MakeEarlierFolder();
     RunningProgram copying(earlier(), data(),
-                           "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
-                           "answer continue\n"
-                           "click Start.WelcomeCloseButton\n" +
+                           std::string(kCopiedNoticeRead) +
                                LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) + kSaveIntoSlot3AndLeave);
     ExpectClean(copying);
     ASSERT_TRUE(fs::exists(data() / state::kCopiedRecordName));
@@ -206,8 +215,7 @@ TEST_F(DataFolderCases, AnEarlierFolderIsCopiedOnceWhateverLaterHappensToTheGene
     // The slot list is gone with the general data: the newer save shows under its automatic name.
     const std::string name = state::AutomaticSlotName("Kira Vey", savedOn + 1);
     RunningProgram again(earlier(), data(),
-                         "expect TextPopup.Visible false\n"
-                         "click Start.WelcomeCloseButton\n" +
+                         std::string(kNothingTold) +
                              LoadSlot(3, name, StarDateAfter(savedOn, 2)) + kLeaveTravelScreen);
     ExpectClean(again);
     ExpectEarlierFolderUnchanged();
@@ -252,16 +260,13 @@ TEST_F(DataFolderCases, ACopyCutShortByAFullDiskIsCompletedAtTheNextStartFromTha
   ASSERT_TRUE(fs::exists(data() / state::kCopyingRecordName));
 
   RunningProgram completed(earlier(), data(),
-                           "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
-                           "answer continue\n"
-                           "click Start.WelcomeCloseButton\n" +
+                           std::string(kCopiedNoticeRead) +
                                LoadSlot(4, "Voyage 4", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen);
   ExpectClean(completed);
   EXPECT_TRUE(fs::exists(data() / state::kCopiedRecordName));
   EXPECT_FALSE(fs::exists(data() / state::kCopyingRecordName));
   RunningProgram after(earlier(), data(),
-                       "expect TextPopup.Visible false\n"
-                       "click Start.WelcomeCloseButton\n" +
+                       std::string(kNothingTold) +
                            LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen);
   ExpectClean(after);
   ExpectEarlierFolderUnchanged();
@@ -417,9 +422,7 @@ TEST_F(DataFolderCases, ADataFolderMendedWhileTheEarlierFoldersGamesArePlayedGet
   EXPECT_TRUE(fs::is_empty(data)) << "nothing was written into the data folder";
 
   RunningProgram next(earlier(), data,
-                      "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
-                      "answer continue\n"
-                      "click Start.WelcomeCloseButton\n" +
+                      std::string(kCopiedNoticeRead) +
                           LoadSlot(4, "Voyage 4", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen);
   ExpectClean(next);
   ExpectEarlierFolderUnchanged();
@@ -453,9 +456,7 @@ TEST_F(DataFolderCases, ACopyThatCouldNotReadHalfAPairBringsItWholeOnceItCan) {
   ExpectClean(first);
   EXPECT_FALSE(fs::exists(data() / "Savegame4.int")) << "half a pair is not copied";
   RunningProgram next(earlier(), data(),
-                      "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
-                      "answer continue\n"
-                      "click Start.WelcomeCloseButton\n" +
+                      std::string(kCopiedNoticeRead) +
                           LoadSlot(4, "Voyage 4", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen);
   ExpectClean(next);
   ExpectEarlierFolderUnchanged();
@@ -482,14 +483,11 @@ TEST_F(DataFolderCases, ACopyCompletedAfterTheEarlierBuildSavedAgainShowsThatGam
   earlierFiles.erase("steps.script");
   earlierFiles.erase("errors.txt");
   RunningProgram next(earlier(), data(),
-                      "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
-                      "answer continue\n"
-                      "click Start.WelcomeCloseButton\n" +
+                      std::string(kCopiedNoticeRead) +
                           LoadSlot(4, "New 4", StarDateAfter(savedOn, 6)) + kLeaveTravelScreen);
   ExpectClean(next);
   RunningProgram after(earlier(), data(),
-                       "expect TextPopup.Visible false\n"
-                       "click Start.WelcomeCloseButton\n" +
+                       std::string(kNothingTold) +
                            LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen);
   ExpectClean(after);
   ExpectEarlierFolderUnchanged();
@@ -540,15 +538,11 @@ TEST_F(DataFolderCases, ACopyEndedBeforeItsNoticeIsToldAtTheNextStart) {
               "click SaveLoad.CloseLabel\n"
               "click Start.ExitButton\n";
     RunningProgram next(earlier(), data(),
-                        "expect TextPopup.Topic.Caption \"Savegames copied\"\n"
-                        "answer continue\n"
-                        "click Start.WelcomeCloseButton\n" +
-                            slot4);
+                        std::string(kCopiedNoticeRead) + slot4);
     ExpectClean(next);
     EXPECT_FALSE(fs::exists(data() / state::kCopyingRecordName));
     RunningProgram after(earlier(), data(),
-                         "expect TextPopup.Visible false\n"
-                         "click Start.WelcomeCloseButton\n" +
+                         std::string(kNothingTold) +
                              LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen);
     ExpectClean(after);
   }
