@@ -41,23 +41,6 @@ IncludeGraph IncludesWithin(const std::string& folder) {
   return graph;
 }
 
-IncludeGraph IncludesUnder(const std::string& folder) {
-  IncludeGraph graph;
-  const fs::path root = fs::path(FARHAVEN_SOURCE_DIR) / folder;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
-    fs::path name = entry.path().lexically_relative(root);
-    name.replace_extension();
-    graph[name.generic_string()];
-    for (const std::string& path : IncludedPaths(entry.path())) {
-      const std::string prefix = folder + "/";
-      if (path.rfind(prefix, 0) == 0 && path.substr(prefix.size()) != name.generic_string())
-        graph[name.generic_string()].insert(path.substr(prefix.size()));
-    }
-  }
-  return graph;
-}
-
 IncludeGraph AllIncludesUnder(const std::string& folder) {
   IncludeGraph graph;
   const fs::path root = fs::path(FARHAVEN_SOURCE_DIR) / folder;
@@ -67,6 +50,18 @@ IncludeGraph AllIncludesUnder(const std::string& folder) {
     name.replace_extension();
     auto& includes = graph[name.generic_string()];
     for (const std::string& path : IncludedPaths(entry.path())) includes.insert(path);
+  }
+  return graph;
+}
+
+IncludeGraph IncludesUnder(const std::string& folder) {
+  const std::string prefix = folder + "/";
+  IncludeGraph graph;
+  for (const auto& [name, paths] : AllIncludesUnder(folder)) {
+    auto& includes = graph[name];
+    for (const std::string& path : paths)
+      if (path.rfind(prefix, 0) == 0 && path.substr(prefix.size()) != name)
+        includes.insert(path.substr(prefix.size()));
   }
   return graph;
 }
