@@ -1,10 +1,10 @@
-// Every start of the tutorial can be followed through its first trade: for 25 seeds and each
-// faction, the start screen's "Start tutorial" leads through the three selection screens to the
-// travel screen, the trade icon opens the trade window, and Supplies chosen and bought move the
-// tutorial on to the flight to the marked body. A start planet whose market held no Supplies left
-// the player nothing to buy there, with the trade window's Close and every flight refused until he
-// did (seeds 7, 24, 8, 5 and 3 of the four factions here did). The rules' tests run the same
-// purchase in many more new worlds, without the screens.
+// Every start of the tutorial can be followed through its first trade: for 25 seeds (8 under the
+// sanitizers) and each faction, the start screen's "Start tutorial" leads through the three
+// selection screens to the travel screen, the trade icon opens the trade window, and Supplies
+// chosen and bought move the tutorial on to the flight to the marked body. A start planet whose
+// market held no Supplies left the player nothing to buy there, with the trade window's Close and
+// every flight refused until he did (seeds 7, 24, 8, 5 and 3 of the four factions here did). The
+// rules' tests run the same purchase in many more new worlds, without the screens.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,12 +42,21 @@ class TutorialStarts : public FormTest {
   }
 };
 
+// 25 seeds for each faction in the normal build; under the sanitizers, which look for bad memory and
+// undefined behaviour rather than for a rare world, the first 8, which still hold a start that had
+// no Supplies for every faction.
+#ifdef FARHAVEN_SANITIZED
+constexpr std::uint32_t kStartSeeds = 8;
+#else
+constexpr std::uint32_t kStartSeeds = 25;
+#endif
+
 TEST_F(TutorialStarts, EveryStartCanBuyItsFirstSupplies) {
   const char* const kFactionTiles[] = {"FederationTile", "OuterRimTile", "CoalitionTile",
                                        "SyndicateTile"};
   for (const char* tile : kFactionTiles) {
     std::vector<std::uint32_t> stranded;
-    for (std::uint32_t seed = 1; seed <= 25; ++seed) {
+    for (std::uint32_t seed = 1; seed <= kStartSeeds; ++seed) {
       const std::string script = "seed " + std::to_string(seed) + R"(
 click Start.TutorialLabel
 click FactionSelection.)" + tile + R"(

@@ -185,10 +185,19 @@ TEST_F(Tutorial, TheFirstPurchaseFindsSuppliesInStock) {
 // faction, the pirate's start planet, once the step has set up its trade, sells one unit of
 // Supplies, and the purchase moves the tutorial on to the flight to the marked body. (Before the
 // step stocked them, 39 of these 1,000 starts found none there.)
+// The worlds of 250 seeds for each faction in the normal build; under the sanitizers, which look for
+// bad memory and undefined behaviour rather than for a rare world, those of the first 25 (among them
+// a start that had no Supplies for every faction).
+#ifdef FARHAVEN_SANITIZED
+constexpr std::uint32_t kTutorialWorldSeeds = 25;
+#else
+constexpr std::uint32_t kTutorialWorldSeeds = 250;
+#endif
+
 TEST(TutorialStarts, EveryNewWorldSellsTheFirstSupplies) {
   for (const Faction faction : state::kPowers) {
     std::vector<std::uint32_t> stranded;
-    for (std::uint32_t seed = 1; seed <= 250; ++seed) {
+    for (std::uint32_t seed = 1; seed <= kTutorialWorldSeeds; ++seed) {
       state::Randomize(seed);
       state::ClearGameState();
       PlayerData[player::kFaction] = state::Stored(faction);
