@@ -7,9 +7,11 @@
 #   check-minsizerel  show that they compile without a warning
 #   fuzz            the save-file readers fuzzed for a bounded time (one target plays what it loads)
 #   sanitize        every test again under AddressSanitizer and UndefinedBehaviorSanitizer (Debug)
-# The flavours are independent and run side by side, each building with half of JOBS (the
-# machine's cores by default) and testing with all of them; each one's output goes to a log of
-# its own, shown whole when it fails and by its last lines when it passes.
+# The flavours are independent and run side by side; each one's output goes to a log of its own,
+# shown whole when it fails and by its last lines when it passes. The sanitizer flavour is the
+# longest, so it builds with all of JOBS (the machine's cores by default) while the others build
+# with half of them at a lower priority, taking the cores it leaves idle; every flavour tests with
+# all of JOBS at the normal priority, so no test's waits are starved.
 #   scripts/run-matrix.sh [JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,16 +32,16 @@ bash scripts/build.sh release "$jobs" >"$logs/release.log" 2>&1 || { cat "$logs/
 flavour() {
   case "$1" in
     clang)
-      bash scripts/build.sh clang "$share"
+      nice -n 10 bash scripts/build.sh clang "$share"
       (cd build-clang && ctest --output-on-failure -j "$jobs")
       bash scripts/compare-builds.sh build build-clang ;;
     check-release|check-minsizerel)
-      bash scripts/build.sh "$1" "$share" ;;
+      nice -n 10 bash scripts/build.sh "$1" "$share" ;;
     fuzz)
-      bash scripts/build.sh fuzz "$share"
+      nice -n 10 bash scripts/build.sh fuzz "$share"
       bash tests/fuzz/run.sh 30 ;;
     sanitize)
-      bash scripts/build.sh sanitize "$share"
+      bash scripts/build.sh sanitize "$jobs"
       (cd build-sanitize && ctest --output-on-failure -j "$jobs") ;;
   esac
 }
