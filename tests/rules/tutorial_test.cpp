@@ -195,6 +195,9 @@ constexpr std::uint32_t kTutorialWorldSeeds = 250;
 #endif
 
 TEST(TutorialStarts, EveryNewWorldSellsTheFirstSupplies) {
+  // Bought, the Supplies move the tutorial on to the flight to the marked body.
+  const std::string flightBegun =
+      "BeginTutorialStep " + std::to_string(tutorial::StoredNumber(Step::FlyToTutorialBody));
   for (const Faction faction : state::kPowers) {
     std::vector<std::uint32_t> stranded;
     for (std::uint32_t seed = 1; seed <= kTutorialWorldSeeds; ++seed) {
@@ -212,7 +215,7 @@ TEST(TutorialStarts, EveryNewWorldSellsTheFirstSupplies) {
       rules::Buy(ui);
       const auto& done = ui.operations;
       if (state::Cargo[state::Stored(kGoodSupplies)] != 1 ||
-          std::find(done.begin(), done.end(), "BeginTutorialStep 6") == done.end())
+          std::find(done.begin(), done.end(), flightBegun) == done.end())
         stranded.push_back(seed);
     }
     EXPECT_EQ(stranded, std::vector<std::uint32_t>{})

@@ -372,7 +372,7 @@ TEST_F(TutorialTest, SavingInAnySlotAndClosingLeadBackToTheGame) {
     screens::GameForm<screens::SaveLoadScreen>().ShowSaveSlotNames();
     const std::string save = "SaveButton" + std::to_string(slot);
     auto stillAtTheSlots = [] {
-      EXPECT_EQ(state::TutorialStep, 29);
+      EXPECT_EQ(state::TutorialStep, tutorial::StoredNumber(Step::SaveIntoSlot));
       EXPECT_EQ(Guidance(), std::vector<std::string>{"SaveLoad arrow"});
       const platform::Form& saveLoad = screens::GameForm<screens::SaveLoadScreen>();
       const platform::Rect arrow = saveLoad.Get<platform::Image>("TutorialArrow").ScreenRect();
@@ -394,7 +394,7 @@ TEST_F(TutorialTest, SavingInAnySlotAndClosingLeadBackToTheGame) {
         [] { Answer("YesLabel"); },
         [] { ClickOn(screens::GameForm<screens::TextPopup>().Get<Label>("ContinueLabel")); },  // "Game saved!"
         [] {
-          EXPECT_EQ(state::TutorialStep, 30);
+          EXPECT_EQ(state::TutorialStep, tutorial::StoredNumber(Step::CloseSaveLoad));
           EXPECT_EQ(Guidance(), std::vector<std::string>{"SaveLoad arrow"});
           const platform::Form& saveLoad = screens::GameForm<screens::SaveLoadScreen>();
           const platform::Rect arrow = saveLoad.Get<platform::Image>("TutorialArrow").ScreenRect();
@@ -406,7 +406,7 @@ TEST_F(TutorialTest, SavingInAnySlotAndClosingLeadBackToTheGame) {
         },
     });
     screens::GameForm<screens::SaveLoadScreen>().ShowModal();
-    EXPECT_EQ(state::TutorialStep, 28);
+    EXPECT_EQ(state::TutorialStep, tutorial::StoredNumber(Step::SaveGame));
     EXPECT_EQ(Guidance(), (std::vector<std::string>{"TravelScreen panel", "TravelScreen arrow"}));
     EXPECT_EQ(screens::GameForm<screens::TravelScreenForm>().Get<Label>("TutorialText1").Caption(),
               "Good. Now let´s close this screen again.");
@@ -422,7 +422,7 @@ TEST_F(TutorialTest, SavingInAnySlotAndClosingLeadBackToTheGame) {
       [] { ClickOn(screens::GameForm<screens::SaveLoadScreen>().Get<platform::Image>("CloseButton")); },
   });
   screens::GameForm<screens::SaveLoadScreen>().ShowModal();
-  EXPECT_EQ(state::TutorialStep, 28);
+  EXPECT_EQ(state::TutorialStep, tutorial::StoredNumber(Step::SaveGame));
   EXPECT_EQ(Guidance(), (std::vector<std::string>{"TravelScreen panel", "TravelScreen arrow"}));
   EXPECT_EQ(screens::GameForm<screens::TravelScreenForm>().Get<Label>("TutorialText2").Caption(),
             "Click on the \"Save a game\" button.");
