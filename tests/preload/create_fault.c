@@ -56,19 +56,28 @@ static mode_t ModeOf(int flags, va_list args) {
   return (flags & (O_CREAT | O_TMPFILE)) != 0 ? (mode_t)va_arg(args, int) : 0;
 }
 
-int open(const char* path, int flags, ...) {
-  va_list args;
-  va_start(args, flags);
-  const mode_t mode = ModeOf(flags, args);
-  va_end(args);
+typedef int (*OpenFunction)(const char*, int, ...);
+
+// The fault or refusal asked for `path`, else the C library's own `name` (open or open64), looked
+// up once into `*real`.
+static int OpenOrFail(const char* name, OpenFunction* real, const char* path, int flags,
+                      mode_t mode) {
   if (MakingFaultyFile(path, flags)) return Fault();
   if (Unreadable(path, flags)) {
     errno = EACCES;
     return -1;
   }
-  static int (*real)(const char*, int, ...) = NULL;
-  if (real == NULL) real = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open");
-  return real(path, flags, mode);
+  if (*real == NULL) *real = (OpenFunction)dlsym(RTLD_NEXT, name);
+  return (*real)(path, flags, mode);
+}
+
+int open(const char* path, int flags, ...) {
+  va_list args;
+  va_start(args, flags);
+  const mode_t mode = ModeOf(flags, args);
+  va_end(args);
+  static OpenFunction real = NULL;
+  return OpenOrFail("open", &real, path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
@@ -76,12 +85,6 @@ int open64(const char* path, int flags, ...) {
   va_start(args, flags);
   const mode_t mode = ModeOf(flags, args);
   va_end(args);
-  if (MakingFaultyFile(path, flags)) return Fault();
-  if (Unreadable(path, flags)) {
-    errno = EACCES;
-    return -1;
-  }
-  static int (*real)(const char*, int, ...) = NULL;
-  if (real == NULL) real = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open64");
-  return real(path, flags, mode);
+  static OpenFunction real = NULL;
+  return OpenOrFail("open64", &real, path, flags, mode);
 }
