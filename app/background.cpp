@@ -67,16 +67,6 @@ void Report(const state::FileResult& result) {
   screens::popups::ShowText(result.topic, result.text);
 }
 
-// Whether `folder` holds a save game: both files of a slot.
-bool HoldsASavegame(const std::filesystem::path& folder) {
-  state::FileSystem& fs = state::RealFileSystem();
-  for (int slot = state::kFirstSaveSlot; slot <= state::kLastSaveSlot; ++slot) {
-    if (fs.Exists(folder / state::SaveGameIntName(slot)) && fs.Exists(folder / state::SaveGameTextName(slot)))
-      return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 BackgroundWindow::BackgroundWindow() : Form("Background") {
@@ -138,10 +128,10 @@ void CheckDataFolderAtStart() {
     text += "the savegames and settings in " + state::ShownFolder(start) +
             ", the folder the game was started from, are read from there, but nothing you save or "
             "change can be kept.";
-  } else if (HoldsASavegame(data)) {
+  } else if (state::HoldsLoadableSave(data, state::ReadOnlyFileSystem())) {
     text += "the savegames there can be loaded, but nothing you save or change can be kept.";
-  } else if (dataHoldsGames) {
-    // The general data alone (or the odd half of a save): there is no game there to load.
+  } else if (state::HoldsSoundGeneralData(data, state::ReadOnlyFileSystem())) {
+    // The general data without a save that loads.
     text += "the settings and high scores there are read, but nothing you save or change can be kept.";
   } else {
     text += "the game starts with its default settings, and nothing you save or change can be kept.";
@@ -153,10 +143,18 @@ void CopyEarlierGameFiles() {
   // An earlier build kept its files in the folder it was started from; the first start that finds
   // them there, and none in the data folder, copies them over and says where they are now.
   if (!DataFolderWritable()) return;
-  const state::FileResult copied = state::CopyGameFilesFrom(std::filesystem::current_path(), state::DataFolder());
-  if (copied.topic.empty()) return;
-  screens::popups::ShowText(copied.topic, copied.text);
-  if (copied.topic == state::kCopiedTopic) state::CopyTold(state::DataFolder());
+  std::error_code ec;
+  const std::filesystem::path start = std::filesystem::current_path(ec);
+  const std::filesystem::path data = state::DataFolder();
+  const state::FileResult copied = state::CopyGameFilesFrom(start, data);
+  if (!copied.topic.empty()) Tell(copied.topic, copied.text);
+  // Until the copy is complete, the games are read where they are and the data folder receives
+  // nothing: a save or the general data written there now would keep the copy's files out.
+  if (const std::filesystem::path from = state::CopyUnderWayFrom(start, data); !from.empty()) {
+    state::ReadGamesFrom(from, state::ReadElsewhere::CopyNotComplete);
+  } else if (!copied.topic.empty()) {
+    state::CopyTold(data);
+  }
 }
 
 void ReadGeneralDataAtStart() {

@@ -21,6 +21,10 @@ std::filesystem::path& ChosenGamesFolder() {
   static std::filesystem::path folder;
   return folder;
 }
+ReadElsewhere& WhyReadElsewhere() {
+  static ReadElsewhere why = ReadElsewhere::DataFolderUnusable;
+  return why;
+}
 
 // The longest name of a file the game makes in the data folder ("GeneralData.int.bad12",
 // "Savegame1.int.tmp", "farhaven-4294967295.lock"), with room to spare: a folder whose name leaves
@@ -96,12 +100,24 @@ std::filesystem::path GamesFolder() {
   return ChosenGamesFolder().empty() ? DataFolder() : ChosenGamesFolder();
 }
 
-void ReadGamesFrom(const std::filesystem::path& folder) { ChosenGamesFolder() = folder; }
+void ReadGamesFrom(const std::filesystem::path& folder, ReadElsewhere why) {
+  ChosenGamesFolder() = folder;
+  WhyReadElsewhere() = why;
+}
 
 std::string WritingHeldBack(const std::filesystem::path& folder) {
   if (ChosenGamesFolder().empty() || FindFolderProblem(folder) != FolderProblem::None) return {};
+  if (WhyReadElsewhere() == ReadElsewhere::CopyNotComplete)
+    return "your savegames are read from " + ShownFolder(ChosenGamesFolder()) + " until their copy into " +
+           ShownFolder(folder) + " is complete";
   return "your savegames were read from " + ShownFolder(ChosenGamesFolder()) + " at the start, as " +
          ShownFolder(folder) + " could not be used then";
+}
+
+std::string WhenWritingResumes() {
+  return WhyReadElsewhere() == ReadElsewhere::CopyNotComplete
+             ? "The copy is taken up again at the next start."
+             : "Start the game again to save there.";
 }
 
 FileSystem& GamesFileSystem() {

@@ -34,18 +34,24 @@ std::filesystem::path HomeFolder();
 std::filesystem::path DataFolder();
 
 // The folder the game reads its save games and general data from: the data folder, unless the
-// start-up chose the folder the game was started from because the data folder cannot be used
-// (ReadGamesFrom). Nothing is ever written into a folder chosen so.
+// start-up chose another (ReadGamesFrom). Nothing is ever written into a folder chosen so.
 std::filesystem::path GamesFolder();
-// Chooses the folder GamesFolder() gives; an empty path gives the data folder again.
-void ReadGamesFrom(const std::filesystem::path& folder);
+// Why the start-up reads the games from another folder than the data folder.
+enum class ReadElsewhere {
+  DataFolderUnusable,  // the data folder could not be used at the start
+  CopyNotComplete,     // the copy of an earlier build's games into the data folder is not complete
+};
+// Chooses the folder GamesFolder() gives, and why; an empty path gives the data folder again.
+void ReadGamesFrom(const std::filesystem::path& folder, ReadElsewhere why = ReadElsewhere::DataFolderUnusable);
 // Why nothing is written into `folder` in this run although it can be written now: the start read
-// the games from another folder (ReadGamesFrom), as the data folder could not be used then, and the
-// slots and names of those games must not be listed where their saves are not. The player's words
+// the games from another folder (ReadGamesFrom), as the data folder could not be used then, or as
+// the copy of those games into it is not complete (whatever the data folder received before the
+// copy completes would keep the copy's files out, or be overwritten by them). The player's words
 // ("your savegames were read from ~/old at the start, as ~/data could not be used then"); empty
-// when writing goes ahead (or fails by itself, naming what is wrong with the folder). The next start
-// copies the games in.
+// when writing goes ahead (or fails by itself, naming what is wrong with the folder).
 std::string WritingHeldBack(const std::filesystem::path& folder);
+// What the player can do about it, a sentence ("Start the game again to save there.").
+std::string WhenWritingResumes();
 // The file system the games are read through: the machine's own, or, for a folder chosen by
 // ReadGamesFrom, one that refuses every write (an interrupted save there is read as it would be
 // finished, a damaged file is not put aside).

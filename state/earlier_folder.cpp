@@ -51,11 +51,15 @@ bool HoldsGeneralData(const std::filesystem::path& dataFolder) {
   return false;
 }
 
-// A copy record naming the folder copied from (nothing, for a folder found in use).
-IoStatus WriteRecord(FileSystem& fs, const std::filesystem::path& record, const std::filesystem::path& from) {
+// A copy record naming the folder copied from (nothing, for a folder found in use). The record of
+// an ended copy holds the notice the player is given until told, a line its topic and a line its
+// text, so that a later start tells what this one found.
+IoStatus WriteRecord(FileSystem& fs, const std::filesystem::path& record, const std::filesystem::path& from,
+                     const FileResult& notice = {}) {
   std::error_code ec;
-  const std::string text =
+  std::string text =
       (from.empty() ? std::string() : std::filesystem::absolute(from, ec).lexically_normal().string()) + "\n";
+  if (!notice.topic.empty()) text += notice.topic + "\n" + notice.text + "\n";
   return WriteWholeFile(fs, {record, BytesOf(text)});
 }
 
@@ -73,23 +77,34 @@ std::vector<std::string> GameFilesIn(const std::filesystem::path& folder, FileSy
 namespace {
 
 // What a copy record says of the folder a copy began from: its name, or why the record is
-// damaged (an empty cause for a sound record).
+// damaged (an empty cause for a sound record); and, in the record of an ended copy, its notice.
 struct CopyRecord {
   std::filesystem::path from;
   std::string damage;
+  FileResult notice;
 };
 
 CopyRecord ReadCopyRecord(FileSystem& fs, const std::filesystem::path& record) {
   std::vector<std::uint8_t> bytes;
-  if (const IoStatus read = fs.ReadAll(record, bytes, kLargestRecord); !read.ok) return {{}, read.cause};
+  if (const IoStatus read = fs.ReadAll(record, bytes, kLargestRecord); !read.ok) return {{}, read.cause, {}};
   const std::string text(bytes.begin(), bytes.end());
-  if (text.empty()) return {{}, "it is empty"};
-  // One line, written whole: the absolute name of a folder (nothing, for a folder found in use).
-  const std::size_t end = text.find('\n');
-  if (end + 1 != text.size() || text.find('\0') != std::string::npos) return {{}, "it is not one line"};
-  const std::filesystem::path from = text.substr(0, end);
-  if (!from.empty() && !from.is_absolute()) return {{}, "it names no folder"};
-  return {from, {}};
+  if (text.empty()) return {{}, "it is empty", {}};
+  // Written whole: the absolute name of a folder (nothing, for a folder found in use) on a line,
+  // then, in the record of an ended copy, its notice's topic and text on a line each.
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) return {{}, "it is not one line", {}};
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  const bool ended = record.filename() == kCopiedRecordName;
+  if ((lines.size() != 1 && !(ended && lines.size() == 3)) || text.find('\0') != std::string::npos)
+    return {{}, "it is not one line", {}};
+  const std::filesystem::path from = lines[0];
+  if (!from.empty() && !from.is_absolute()) return {{}, "it names no folder", {}};
+  if (lines.size() == 3) return {from, {}, {lines[1] == kCopiedTopic, lines[1], lines[2]}};
+  return {from, {}, {}};
 }
 
 // The name a slot's save has in the general data of `folder` (an earlier build's), or nothing
@@ -114,12 +129,112 @@ int SlotOf(const std::string& intName) {
   return 0;
 }
 
-FileResult CopiedNotice(const std::filesystem::path& from, const std::filesystem::path& dataFolder) {
+// A file of the folder copied from that the copy could not bring, and why.
+struct NotBrought {
+  std::string file;
+  std::string cause;
+};
+
+// Whether a file of the folder copied from that cannot be read stays unreadable whatever time
+// does: something that is no plain file has its name. A file that cannot be read for now (no
+// permission, a disk error, too many open files) is tried again at the next start.
+bool ForGood(const IoStatus& read) {
+  // (A file the folder lists that cannot be opened as not found is a link to nothing.)
+  return read.error == EISDIR || read.error == ELOOP || read.error == ENOENT || read.cause == kNotARegularFile;
+}
+
+// "a", "a and b", "a, b and c".
+std::string Listed(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t k = 0; k < items.size(); ++k)
+    text += (k == 0 ? "" : k + 1 == items.size() ? " and " : ", ") + items[k];
+  return text;
+}
+
+// What of the folder copied from the data folder holds as the copy brought it (the same bytes):
+// the savegames by slot and the general data. A game file of that folder which the data folder
+// does not hold so stays there; with why, where reading it says.
+struct CopyTally {
+  std::vector<int> slots;
+  bool generalData = false;
+  std::vector<NotBrought> stays;
+
+  bool broughtAny() const { return !slots.empty() || generalData; }
+  // "the savegames of slots 3 and 4 and the settings and high scores"
+  std::string Brought() const {
+    std::vector<std::string> what;
+    if (!slots.empty()) {
+      std::vector<std::string> numbers;
+      for (int slot : slots) numbers.push_back(std::to_string(slot));
+      what.push_back((slots.size() == 1 ? "the savegame of slot " : "the savegames of slots ") + Listed(numbers));
+    }
+    if (generalData) what.push_back("the settings and high scores");
+    return what.empty() ? "nothing" : Listed(what);
+  }
+};
+
+CopyTally TallyCopy(FileSystem& fs, const std::filesystem::path& from, const std::filesystem::path& dataFolder) {
+  CopyTally tally;
+  for (const auto& [first, second] : GameFilePairs()) {
+    bool present = false;
+    bool held = true;
+    for (const std::string& name : {first, second}) {
+      if (!fs.Exists(from / name)) continue;
+      present = true;
+      std::vector<std::uint8_t> bytes;
+      const IoStatus read = fs.ReadAll(from / name, bytes, kLargestCopiedFile);
+      if (read.ok && FileHolds(fs, dataFolder / name, bytes)) continue;
+      held = false;
+      if (!read.ok) {
+        tally.stays.push_back({name, read.cause});
+      } else {
+        // Never over a file the data folder holds; otherwise its other half kept it back.
+        tally.stays.push_back({name, fs.Exists(dataFolder / name) ? "the data folder holds another" : ""});
+      }
+    }
+    if (!present || !held) continue;
+    if (const int slot = SlotOf(first); slot != 0) {
+      tally.slots.push_back(slot);
+    } else {
+      tally.generalData = true;
+    }
+  }
+  return tally;
+}
+
+// The notice of a copy that has ended: complete, with what it brought; or ended for good short of
+// complete (the folder copied from is gone, or holds files no start can read), with what it
+// brought and what stays behind. Nothing to tell of a copy that brought nothing and left nothing.
+FileResult CopyEndedNotice(FileSystem& fs, const std::filesystem::path& from, const std::filesystem::path& dataFolder) {
   const std::string shownFrom = ShownFolder(from);
-  return {true, kCopiedTopic,
-          "Your savegames and settings have been copied from " + shownFrom + " to " + ShownFolder(dataFolder) +
-              ", where the game keeps them from now on. The files in " + shownFrom +
-              " have been left as they were."};
+  const std::string to = ShownFolder(dataFolder);
+  std::error_code ec;
+  const bool gone = !std::filesystem::is_directory(from, ec);
+  const CopyTally tally = gone ? TallyCopy(fs, dataFolder, dataFolder) : TallyCopy(fs, from, dataFolder);
+  if (!gone && tally.stays.empty()) {
+    if (!tally.broughtAny()) return {true, {}, {}};
+    const std::string what = !tally.slots.empty() && tally.generalData ? "Your savegames and settings"
+                             : tally.generalData                      ? "Your settings"
+                                                                      : "Your savegames";
+    return {true, kCopiedTopic,
+            what + " have been copied from " + shownFrom + " to " + to +
+                ", where the game keeps them from now on. The files in " + shownFrom +
+                " have been left as they were."};
+  }
+  std::string why;
+  if (gone) {
+    why = shownFrom + " is no longer there";
+  } else {
+    std::vector<std::string> files;
+    for (const NotBrought& file : tally.stays)
+      files.push_back(file.file + (file.cause.empty() ? "" : " (" + file.cause + ")"));
+    why = Listed(files) + (tally.stays.size() == 1 ? " cannot be brought, and stays" : " cannot be brought, and stay") +
+          " in " + shownFrom;
+  }
+  return {false, kCopyEndedTopic,
+          "The copy of your savegames and settings from " + shownFrom + " to " + to + " cannot be completed: " +
+              why + ". It brought " + tally.Brought() + ". The game keeps your games in " + to +
+              " from now on."};
 }
 
 }  // namespace
@@ -131,20 +246,21 @@ FileResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
   const std::filesystem::path copying = dataFolder / kCopyingRecordName;
   const std::string to = ShownFolder(dataFolder);
   if (fs.Exists(copied)) {
-    // Complete. A record of the copy beside it says the player was not told yet (the program
-    // ended between the last file and the notice): told now, at every start until told.
+    // Ended. A record of the copy beside it says the player was not told yet (the program ended
+    // between the last file and the notice): told now, at every start until told, as long as the
+    // data folder holds anything the copy brought.
     if (!fs.Exists(copying)) return {true, {}, {}};
-    CopyRecord record = ReadCopyRecord(fs, copying);
-    if (!record.damage.empty() || record.from.empty()) record = ReadCopyRecord(fs, copied);
-    if (!record.damage.empty() || record.from.empty()) {
-      (void)fs.Remove(copying);
-      return {true, {}, {}};
-    }
-    return CopiedNotice(record.from, dataFolder);
+    const CopyRecord record = ReadCopyRecord(fs, copied);
+    if (!record.notice.topic.empty()) return record.notice;
+    // A record without its notice (an earlier build's): told as it stands now, where the data
+    // folder holds anything the copy brought.
+    if (record.damage.empty() && !record.from.empty() && TallyCopy(fs, dataFolder, dataFolder).broughtAny())
+      return CopyEndedNotice(fs, record.from, dataFolder);
+    (void)fs.Remove(copying);
+    return {true, {}, {}};
   }
 
   std::filesystem::path from = startFolder;
-  bool begunBefore = false;
   if (fs.Exists(copying)) {
     // A copy cut short: completed from the folder it began from, whatever folder this start is
     // made from. A record that names none is not obeyed: it is named, put aside, and the copy ends.
@@ -169,7 +285,6 @@ FileResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
       return {false, "Copy record damaged!", std::move(text)};
     }
     from = record.from;
-    begunBefore = true;
   } else {
     if (HoldsGeneralData(dataFolder)) {
       // In use without a copy (or copied by a build that kept no record): none is ever due.
@@ -181,35 +296,37 @@ FileResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
     if (const IoStatus begun = WriteRecord(fs, copying, startFolder); !begun.ok) {
       const FolderProblem problem = FindFolderProblem(dataFolder);
       const std::string shownFrom = ShownFolder(startFolder);
-      return {false, "Copy failed!",
+      return {false, kCopyFailedTopic,
               "Your savegames and settings could not be copied from " + shownFrom + " to " + to + ": " +
                   (problem != FolderProblem::None ? FolderProblemText(dataFolder, problem)
                                                   : std::string(kCopyingRecordName) + ": " + begun.cause) +
-                  ". The files in " + shownFrom + " have been left as they were."};
+                  ". The files in " + shownFrom + " have been left as they were, and the game reads them from "
+                  "there in this run: nothing you save or change can be kept. The copy is tried again at the "
+                  "next start."};
     }
   }
   const std::string shownFrom = ShownFolder(from);
 
-  bool copiedAny = false;
+  // What could not be brought now but may be at a later start (a full disk, a file that cannot be
+  // read yet), and what no start can bring (a folder in a file's place).
   std::string failures;
-  auto failed = [&failures](const std::string& file, const std::string& cause) {
-    failures += (failures.empty() ? "" : "; ") + file + ": " + cause;
+  bool broughtForGood = true;
+  auto failed = [&failures, &broughtForGood](const std::string& file, const IoStatus& status, bool forGood) {
+    if (forGood) return;
+    broughtForGood = false;
+    failures += (failures.empty() ? "" : "; ") + file + ": " + status.cause;
   };
+  // A folder copied from that is gone brings nothing more: the copy ends with what it brought.
   std::error_code ec;
-  // A folder copied from that is gone brings nothing, and the copy is not complete.
-  std::vector<std::pair<std::string, std::string>> pairs;
-  if (std::filesystem::is_directory(from, ec)) {
-    pairs = GameFilePairs();
-  } else {
-    failed(shownFrom, IoErrorText(ENOENT));
-  }
+  const std::vector<std::pair<std::string, std::string>> pairs =
+      std::filesystem::is_directory(from, ec) ? GameFilePairs() : std::vector<std::pair<std::string, std::string>>{};
   for (const auto& [first, second] : pairs) {
     const std::filesystem::path firstCopy = dataFolder / first;
     const std::filesystem::path secondCopy = dataFolder / second;
     // A copy of this pair that a crash stopped is finished or undone first.
     std::filesystem::path notWritten;
     if (const IoStatus finished = FinishInterruptedPair(fs, firstCopy, secondCopy, notWritten); !finished.ok) {
-      failed(notWritten.filename().string(), finished.cause);
+      failed(notWritten.filename().string(), finished, false);
       continue;
     }
     const bool holdsFirst = fs.Exists(firstCopy);
@@ -223,20 +340,17 @@ FileResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
       if (!fs.Exists(from / missing)) continue;
       std::vector<std::uint8_t> original;
       if (const IoStatus read = fs.ReadAll(from / held, original, kLargestCopiedFile); !read.ok) {
-        failed(held, read.cause);
+        failed(held, read, ForGood(read));
         continue;
       }
       if (!FileHolds(fs, dataFolder / held, original)) continue;
       std::vector<std::uint8_t> bytes;
       if (const IoStatus read = fs.ReadAll(from / missing, bytes, kLargestCopiedFile); !read.ok) {
-        failed(missing, read.cause);
+        failed(missing, read, ForGood(read));
         continue;
       }
-      if (const IoStatus written = WriteWholeFile(fs, {dataFolder / missing, bytes}); !written.ok) {
-        failed(missing, written.cause);
-        continue;
-      }
-      copiedAny = true;
+      if (const IoStatus written = WriteWholeFile(fs, {dataFolder / missing, bytes}); !written.ok)
+        failed(missing, written, false);
       continue;
     }
     // Never over a file the data folder holds; and a pair is copied whole or not at all, so a half
@@ -249,7 +363,7 @@ FileResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
       if (!fs.Exists(from / name)) continue;
       present[k] = true;
       if (const IoStatus read = fs.ReadAll(from / name, bytes[k], kLargestCopiedFile); !read.ok) {
-        failed(name, read.cause);
+        failed(name, read, ForGood(read));
         readAll = false;
       }
     }
@@ -277,27 +391,39 @@ FileResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
       notWritten = present[0] ? firstCopy : secondCopy;
       written = WriteWholeFile(fs, {notWritten, present[0] ? bytes[0] : bytes[1]});
     }
-    if (!written.ok) {
-      failed(notWritten.filename().string(), written.cause);
-    } else {
-      copiedAny = true;
-    }
+    if (!written.ok) failed(notWritten.filename().string(), written, false);
   }
-  if (!failures.empty()) {
-    return {false, "Copy failed!",
-            "Your savegames and settings could not all be copied from " + shownFrom + " to " + to +
-                ", where the game keeps them now. " + failures + ". The files in " + shownFrom +
-                " have been left as they were; what is missing will be copied at the next start."};
+  // Until the copy is complete the data folder receives nothing else (the start-up reads the games
+  // from the folder copied from meanwhile), so what is brought later never meets a file the game
+  // wrote there in between.
+  const auto cutShort = [&](const std::string& what) -> FileResult {
+    return {false, kCopyFailedTopic,
+            "Your savegames and settings could not all be copied from " + shownFrom + " to " + to + ". " + what +
+                ". The files in " + shownFrom +
+                " have been left as they were, and the game reads them from there until the copy is complete: "
+                "nothing you save or change in this run can be kept. What is missing will be copied at the "
+                "next start."};
+  };
+  if (!broughtForGood) return cutShort(failures);
+  // Ended: never again for this data folder. The record of the copy goes once the player has been
+  // told (CopyTold); should the program end first, the next start tells it again.
+  FileResult notice = CopyEndedNotice(fs, from, dataFolder);
+  if (const IoStatus ended = WriteRecord(fs, copied, from, notice); !ended.ok)
+    return cutShort(std::string(kCopiedRecordName) + ": " + ended.cause);
+  if (notice.topic.empty()) (void)fs.Remove(copying);
+  return notice;
+}
+
+std::filesystem::path CopyUnderWayFrom(const std::filesystem::path& startFolder,
+                                       const std::filesystem::path& dataFolder, FileSystem& fs) {
+  if (SameFolder(startFolder, dataFolder) || fs.Exists(dataFolder / kCopiedRecordName)) return {};
+  if (fs.Exists(dataFolder / kCopyingRecordName)) {
+    const CopyRecord record = ReadCopyRecord(fs, dataFolder / kCopyingRecordName);
+    return record.damage.empty() ? record.from : std::filesystem::path();
   }
-  // Complete: never again for this data folder. The record of the copy goes once the player has
-  // been told (CopyTold); should the program end first, the next start tells it again.
-  (void)WriteRecord(fs, copied, from);
-  // A copy that has brought nothing, now or before, has nothing to tell.
-  if (!copiedAny && !begunBefore) {
-    (void)fs.Remove(copying);
-    return {true, {}, {}};
-  }
-  return CopiedNotice(from, dataFolder);
+  // A copy that could not even begin (no record could be made) is due all the same.
+  if (HoldsGeneralData(dataFolder) || GameFilesIn(startFolder, fs).empty()) return {};
+  return startFolder;
 }
 
 void CopyTold(const std::filesystem::path& dataFolder, FileSystem& fs) {

@@ -18,8 +18,12 @@ namespace state {
 
 inline constexpr const char* kCopyingRecordName = "farhaven.copying";
 inline constexpr const char* kCopiedRecordName = "farhaven.copied";
-// The topic of the notice of a complete copy.
+// The topics of the notices of a copy: complete; cut short, to be completed at the next start;
+// ended for good short of complete (the folder copied from is gone, or holds a file no start can
+// read), naming what it brought and what stays behind.
 inline constexpr const char* kCopiedTopic = "Savegames copied";
+inline constexpr const char* kCopyFailedTopic = "Copy failed!";
+inline constexpr const char* kCopyEndedTopic = "Copy incomplete!";
 
 // The game's files that a folder of an earlier build holds beside the program: the general data
 // and the save games ("GeneralData.int", "Savegame3.str", ...), by name, in a fixed order.
@@ -33,14 +37,27 @@ std::vector<std::string> GameFilesIn(const std::filesystem::path& folder, FileSy
 // while the data folder holds no general data (a data folder in use is marked as needing none),
 // and a copy that was cut short goes on from the folder it began from, whatever folder the game is
 // started from; a record of it that names no folder is named to the player and put aside, never
-// obeyed. The result says where the files are now (kCopiedTopic, until CopyTold; not ok when a
-// copy failed: what is missing is copied at the next start); an empty topic when nothing was to be
-// copied or told.
+// obeyed.
+// The result says what became of the copy: complete (kCopiedTopic, naming what it brought); cut
+// short by what a later start may bring (kCopyFailedTopic, not ok: until the copy is complete the
+// data folder must receive nothing from the game, see CopyUnderWayFrom); or ended for good short of
+// complete, the folder copied from gone or holding a file no start can read (kCopyEndedTopic, not
+// ok, naming what it brought and what stays behind). The notice of an ended copy is given at every
+// start until CopyTold. An empty topic when nothing was to be copied or told.
 FileResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
                              const std::filesystem::path& dataFolder,
                              FileSystem& fs = RealFileSystem());
 
-// The player has read the notice of a complete copy: it is not given again.
+// The folder a copy into `dataFolder` that is not complete takes its games from (the one its record
+// names, or `startFolder` where the copy could not even begin); empty when no copy is under way.
+// Until the copy is complete the game reads its games from there and writes nothing into the data
+// folder, so that nothing the player saves or changes meanwhile keeps the copy's files out or is
+// overwritten by them.
+std::filesystem::path CopyUnderWayFrom(const std::filesystem::path& startFolder,
+                                       const std::filesystem::path& dataFolder,
+                                       FileSystem& fs = RealFileSystem());
+
+// The player has read the notice of an ended copy: it is not given again.
 void CopyTold(const std::filesystem::path& dataFolder, FileSystem& fs = RealFileSystem());
 
 // While a copy into `dataFolder` is not complete, a slot whose pair is not whole there is not

@@ -143,11 +143,20 @@ std::vector<std::uint8_t> GeneralDataTextBytes() {
   return out;
 }
 
-FileCheck ApplyGeneralDataBytes(std::span<const std::uint8_t> ints, std::span<const std::uint8_t> texts) {
+namespace {
+
+FileCheck CheckGeneralDataBytes(std::span<const std::uint8_t> ints, std::span<const std::uint8_t> texts) {
   if (ints.size() < kGeneralDataIntBytes) return {false, false, "Read beyond end of file"};
   if (texts.size() < kGeneralDataTextBytes) return {false, true, "Read beyond end of file"};
   std::string cause = CheckHighscoreRows(ints);
   if (!cause.empty()) return {false, false, std::move(cause)};
+  return {};
+}
+
+}  // namespace
+
+FileCheck ApplyGeneralDataBytes(std::span<const std::uint8_t> ints, std::span<const std::uint8_t> texts) {
+  if (FileCheck check = CheckGeneralDataBytes(ints, texts); !check.ok) return check;
 
   std::size_t next = 0;
   for (int slot = 1; slot <= kLastSaveSlotRow; ++slot) SaveSlotUsed[slot] = IntRecordAt(ints, next++);
@@ -176,6 +185,16 @@ FileCheck ApplyGeneralDataBytes(std::span<const std::uint8_t> ints, std::span<co
   for (int slot = 1; slot <= kLastSaveSlotRow; ++slot) SaveSlotNames[slot] = TextRecordAt(texts, next++);
   for (int row = 1; row <= kLastHighscoreRow; ++row) HighscoreNames[row] = TextRecordAt(texts, next++);
   return {};
+}
+
+bool HoldsSoundGeneralData(const std::filesystem::path& folder, FileSystem& fs) {
+  std::filesystem::path unfinished;
+  PairFiles files;
+  if (!PairToRead(fs, folder / kGeneralDataIntName, folder / kGeneralDataTextName, files, unfinished).ok) return false;
+  std::vector<std::uint8_t> ints;
+  std::vector<std::uint8_t> texts;
+  return fs.ReadAll(files.first, ints, kGeneralDataIntBytes).ok &&
+         fs.ReadAll(files.second, texts, kGeneralDataTextBytes).ok && CheckGeneralDataBytes(ints, texts).ok;
 }
 
 FileResult ReadGeneralData(const std::filesystem::path& folder, FileSystem& fs) {

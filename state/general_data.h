@@ -38,6 +38,10 @@ std::vector<std::uint8_t> GeneralDataTextBytes();
 // its timer reads as the normal pacing.
 FileCheck ApplyGeneralDataBytes(std::span<const std::uint8_t> ints, std::span<const std::uint8_t> texts);
 
+// Whether `folder` holds general data that ReadGeneralData takes over (an interrupted write read as
+// finished). Writes nothing through a file system that refuses every write.
+bool HoldsSoundGeneralData(const std::filesystem::path& folder, FileSystem& fs);
+
 // Start-up: finishes or undoes a write of the pair that was interrupted (in a folder that cannot be
 // written, reads the pair as that would leave it), then reads both files from `folder`. Missing
 // files, or a folder that is not there, give the defaults (the files are made at program end). A damaged, short

@@ -455,7 +455,7 @@ FileResult SaveGame(int slot, std::string_view name, const std::filesystem::path
   const bool heldASave = SaveSlotUsed[slot] != 0 || (fs.Exists(intFile) && fs.Exists(textFile));
   if (const std::string heldBack = WritingHeldBack(folder); !heldBack.empty()) {
     return {false, std::string(kSaveFailedTopic),
-            "The game could not be saved: " + heldBack + ". Start the game again to save there." +
+            "The game could not be saved: " + heldBack + ". " + WhenWritingResumes() +
                 (heldASave ? " The savegame that was in this slot before has been kept." : "")};
   }
   const std::string slotName = SaveSlotName(name);
@@ -519,6 +519,15 @@ bool ReadWholePair(FileSystem& fs, const std::filesystem::path& folder, int slot
 }
 
 }  // namespace
+
+bool HoldsLoadableSave(const std::filesystem::path& folder, FileSystem& fs) {
+  for (int slot = kFirstSaveSlot; slot <= kLastSaveSlot; ++slot) {
+    std::vector<std::uint8_t> ints;
+    std::vector<std::uint8_t> texts;
+    if (ReadWholePair(fs, folder, slot, ints, texts)) return true;
+  }
+  return false;
+}
 
 void FindSavedSlots(const std::filesystem::path& folder, FileSystem& fs) {
   bool namedByTheirSaves = false;

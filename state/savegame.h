@@ -122,6 +122,11 @@ FileResult SaveGame(int slot, std::string_view name, const std::filesystem::path
 FileResult LoadGame(int slot, const std::filesystem::path& folder = GamesFolder(),
                     FileSystem& fs = GamesFileSystem());
 
+// Whether a slot of `folder` holds a save that loads: its pair whole (as an interrupted save would
+// be finished) and passing the load's checks. Writes nothing through a file system that refuses
+// every write.
+bool HoldsLoadableSave(const std::filesystem::path& folder, FileSystem& fs);
+
 // The files on disk decide which slots are used: a slot whose name file belongs to the whole pair
 // beside it, which passes the load's checks, is marked used under the name that file gives (and,
 // where the folder can be written, the general data is written then, so it holds that name). A slot

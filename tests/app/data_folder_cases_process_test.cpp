@@ -125,6 +125,35 @@ std::string LoadSlot(int slot, const std::string& name, const std::string& starD
          "expect TravelScreen.StarDate.Caption " + Quoted(starDate) + "\n";
 }
 
+// While a copy from `from` into `data` is not complete, a save into `slot` (whose game the slot
+// held before) is refused and says why, and so does the general data at the end: the data folder
+// receives nothing until the copy is complete.
+std::string SaveAndEndHeldBack(const fs::path& from, const fs::path& data, int slot) {
+  const std::string reason = "your savegames are read from " + state::ShownFolder(from) + " until their copy into " +
+                             state::ShownFolder(data) + " is complete";
+  const std::string n = std::to_string(slot);
+  return "click TravelScreen.OptionsButton\n"
+         "click TravelScreen.SaveGameLabel\n"
+         "click SaveLoad.SaveButton" + n + "\n"
+         "answer yes\n"
+         "expect TextPopup.Topic.Caption \"Save failed!\"\n"
+         "expect TextPopup.Text.Caption " +
+         Quoted("The game could not be saved: " + reason +
+                ". The copy is taken up again at the next start. The savegame that was in this slot before has "
+                "been kept.") +
+         "\n"
+         "answer continue\n"
+         "click SaveLoad.CloseLabel\n"
+         "click TravelScreen.ExitToMenuLabel\n"
+         "answer yes\n"
+         "click Start.ExitButton\n"
+         "expect TextPopup.Topic.Caption \"Write error!\"\n"
+         "expect TextPopup.Text.Caption " +
+         Quoted("The game's settings, high scores and savegame names could not be written: " + reason + ".") +
+         "\n"
+         "answer continue\n";
+}
+
 class DataFolderCases : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -224,9 +253,10 @@ TEST_F(DataFolderCases, AnEarlierFolderIsCopiedOnceWhateverLaterHappensToTheGene
 }
 
 TEST_F(DataFolderCases, ACopyCutShortByAFullDiskIsCompletedAtTheNextStartFromThatFolder) {
-  // The data folder on a disk with room for one save: slot 3 is copied, slot 4 is not and shows
-  // empty (its Load says so), the general data comes along. With room again the next start from
-  // the earlier folder copies slot 4 under its name, and a start after that copies nothing.
+  // The data folder on a disk with room for one save: slot 3 is copied, slot 4 is not. Until the
+  // copy is complete the games are read from the earlier folder (slot 4 loads from there) and the
+  // data folder receives nothing: the save and the end say why. With room again the next start
+  // from the earlier folder copies slot 4 under its name, and a start after that copies nothing.
   MakeEarlierFolder();
   fs::create_directories(data());
   const bool small = ::geteuid() == 0 && ::mount("tmpfs", data().c_str(), "tmpfs", 0, "size=3m") == 0;
@@ -234,16 +264,15 @@ TEST_F(DataFolderCases, ACopyCutShortByAFullDiskIsCompletedAtTheNextStartFromTha
     RunningProgram full(earlier(), data(),
                         "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
                         "answer continue\n"
-                        "click Start.WelcomeCloseButton\n"
-                        "click Start.LoadButton\n"
-                        "expect SaveLoad.SlotName3.Text \"Voyage 3\"\n"
-                        "expect SaveLoad.SlotName4.Text \"\"\n"
-                        "click SaveLoad.LoadButton4\n"
-                        "expect TextPopup.Topic.Caption \"Empty savegame slot!\"\n"
-                        "answer continue\n"
-                        "click SaveLoad.CloseLabel\n"
-                        "click Start.ExitButton\n");
+                        "click Start.WelcomeCloseButton\n" +
+                            LoadSlot(4, "Voyage 4", StarDateAfter(savedOn, 1)) +
+                            SaveAndEndHeldBack(earlier(), data(), 4));
     ExpectClean(full);
+    for (const auto& [name, bytes] : Contents(data())) {
+      if (earlierFiles.contains(name)) {
+        EXPECT_TRUE(bytes == earlierFiles.at(name)) << name << " is not the copy's";
+      }
+    }
     // Room again: the same folder's files on a disk with room.
     const fs::path kept = work / "kept";
     fs::copy(data(), kept);
@@ -430,8 +459,9 @@ TEST_F(DataFolderCases, ADataFolderMendedWhileTheEarlierFoldersGamesArePlayedGet
 
 TEST_F(DataFolderCases, ACopyThatCouldNotReadHalfAPairBringsItWholeOnceItCan) {
   // Savegame4.str in the earlier folder cannot be read at the first start (another account's
-  // file): the copy says so, slot 4 shows empty, and nothing of its pair is copied. Once it can be
-  // read, the next start copies the pair and says so, and slot 4 loads under its name.
+  // file): the copy says so, and nothing of its pair is copied; the games are read from the earlier
+  // folder until the copy is complete. Once it can be read, the next start copies the pair and says
+  // so, and slot 4 loads under its name.
   MakeEarlierFolder();
   ProgramSetup unreadable = FaultAt("", false);
   unreadable.environment.emplace_back("FARHAVEN_FAULT_READ", "Savegame4.str");
@@ -440,18 +470,21 @@ TEST_F(DataFolderCases, ACopyThatCouldNotReadHalfAPairBringsItWholeOnceItCan) {
                        "expect TextPopup.Text.Caption " +
                            Quoted("Your savegames and settings could not all be copied from " +
                                   state::ShownFolder(earlier()) + " to " + state::ShownFolder(data()) +
-                                  ", where the game keeps them now. Savegame4.str: File access denied. The "
-                                  "files in " + state::ShownFolder(earlier()) +
-                                  " have been left as they were; what is missing will be copied at the next "
-                                  "start.") +
+                                  ". Savegame4.str: File access denied. The files in " +
+                                  state::ShownFolder(earlier()) +
+                                  " have been left as they were, and the game reads them from there until the "
+                                  "copy is complete: nothing you save or change in this run can be kept. What is "
+                                  "missing will be copied at the next start.") +
                            "\n"
                        "answer continue\n"
                        "click Start.WelcomeCloseButton\n"
                        "click Start.LoadButton\n"
                        "expect SaveLoad.SlotName3.Text \"Voyage 3\"\n"
-                       "expect SaveLoad.SlotName4.Text \"\"\n"
+                       "expect SaveLoad.SlotName4.Text \"Voyage 4\"\n"
                        "click SaveLoad.CloseLabel\n"
-                       "click Start.ExitButton\n",
+                       "click Start.ExitButton\n"
+                       "expect TextPopup.Topic.Caption \"Write error!\"\n"
+                       "answer continue\n",
                        unreadable);
   ExpectClean(first);
   EXPECT_FALSE(fs::exists(data() / "Savegame4.int")) << "half a pair is not copied";
@@ -462,10 +495,131 @@ TEST_F(DataFolderCases, ACopyThatCouldNotReadHalfAPairBringsItWholeOnceItCan) {
   ExpectEarlierFolderUnchanged();
 }
 
+TEST_F(DataFolderCases, NothingTheGameWritesAfterAFailedCopyKeepsTheEarlierGeneralDataOut) {
+  // The copy fails at the general data: it cannot be read at the first start, or the first making
+  // of its file meets a full disk. That run reads the games from the earlier folder, and its save
+  // into slot 3 and the general data at its end are held back, so the next start brings the
+  // earlier general data: the slot names, and the start count from there on.
+  const struct {
+    const char* what;
+    ProgramSetup fault;
+    bool generalDataRead;  // whether the first run reads the earlier folder's general data
+  } cases[] = {
+      {"GeneralData.str cannot be read", [] {
+         ProgramSetup unreadable = FaultAt("", false);
+         unreadable.environment.emplace_back("FARHAVEN_FAULT_READ", "GeneralData.str");
+         return unreadable;
+       }(), false},
+      {"GeneralData.int.tmp cannot be made once", [] {
+         ProgramSetup once = FaultAt("GeneralData.int.tmp", false);
+         once.environment.emplace_back("FARHAVEN_FAULT_TIMES", "1");
+         return once;
+       }(), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    MakeEarlierFolder();
+    const std::string slot3 = c.generalDataRead ? "Voyage 3" : state::AutomaticSlotName("Kira Vey", savedOn);
+    RunningProgram failed(earlier(), data(),
+                          "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
+                          "answer continue\n" +
+                              std::string(c.generalDataRead ? "" : "answer continue\n") +
+                              "click Start.WelcomeCloseButton\n" +
+                              LoadSlot(3, slot3, StarDateAfter(savedOn, 1)) +
+                              SaveAndEndHeldBack(earlier(), data(), 3),
+                          c.fault);
+    ExpectClean(failed);
+    EXPECT_FALSE(fs::exists(data() / "GeneralData.int")) << "the run wrote no general data";
+
+    RunningProgram completed(earlier(), data(),
+                             std::string(kCopiedNoticeRead) + LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) +
+                                 kLeaveTravelScreen);
+    ExpectClean(completed);
+    state::SetGeneralDataDefaults();
+    ASSERT_TRUE(state::ReadGeneralData(data()).ok);
+    EXPECT_EQ(state::SaveSlotNames[3], "Voyage 3");
+    EXPECT_EQ(state::SaveSlotNames[4], "Voyage 4");
+    EXPECT_EQ(state::StartCount, 1) << "the earlier folder's count, and the start that completed the copy";
+    ExpectEarlierFolderUnchanged();
+  }
+}
+
+TEST_F(DataFolderCases, ACopyThatBroughtNothingTellsNothingOnceTheEarlierFilesAreGone) {
+  // Every file the copy makes meets a full disk, so it brings nothing; the player then takes the
+  // files out of the earlier folder. The next start has nothing to copy and says nothing, and the
+  // data folder is used from then on.
+  MakeEarlierFolder();
+  RunningProgram failed(earlier(), data(),
+                        "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
+                        "answer continue\n"
+                        "click Start.WelcomeCloseButton\n"
+                        "click Start.ExitButton\n"
+                        "expect TextPopup.Topic.Caption \"Write error!\"\n"
+                        "answer continue\n",
+                        FaultAt("Savegame3.int.tmp,Savegame4.int.tmp,GeneralData.int.tmp", false));
+  ExpectClean(failed);
+  for (const auto& [name, bytes] : earlierFiles) fs::remove(earlier() / name);
+  RunningProgram next(earlier(), data(), std::string(kNothingTold) + "click Start.ExitButton\n");
+  ExpectClean(next);
+  EXPECT_TRUE(fs::exists(data() / state::kCopiedRecordName));
+  EXPECT_FALSE(fs::exists(data() / state::kCopyingRecordName));
+  EXPECT_TRUE(fs::exists(data() / "GeneralData.int")) << "the data folder is used";
+}
+
+TEST_F(DataFolderCases, ACopyWhoseFolderIsGoneEndsWithOneTrueNoticeAndTheDataFolderIsUsed) {
+  // A copy cut short at slot 4; the earlier folder is then moved away. The next start, from
+  // another folder, says once that the copy cannot be completed and what it brought; the game
+  // saves into the data folder from then on, and later starts say nothing.
+  MakeEarlierFolder();
+  RunningProgram failed(earlier(), data(),
+                         "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
+                         "answer continue\n"
+                         "click Start.WelcomeCloseButton\n"
+                         "click Start.ExitButton\n"
+                         "expect TextPopup.Topic.Caption \"Write error!\"\n"
+                         "answer continue\n",
+                         FaultAt("Savegame4.int.tmp", false));
+  ExpectClean(failed);
+  fs::rename(earlier(), work / "moved");
+  RunningProgram ended(work / "start", data(),
+                       "expect TextPopup.Topic.Caption \"Copy incomplete!\"\n"
+                       "expect TextPopup.Text.Caption " +
+                           Quoted("The copy of your savegames and settings from " + state::ShownFolder(earlier()) +
+                                  " to " + state::ShownFolder(data()) + " cannot be completed: " +
+                                  state::ShownFolder(earlier()) +
+                                  " is no longer there. It brought the savegame of slot 3 and the settings and "
+                                  "high scores. The game keeps your games in " + state::ShownFolder(data()) +
+                                  " from now on.") +
+                           "\n"
+                           "answer continue\n"
+                           "click Start.WelcomeCloseButton\n" +
+                           LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) + kSaveIntoSlot3AndLeave);
+  ExpectClean(ended);
+  RunningProgram after(work / "start", data(),
+                       std::string(kNothingTold) + LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 2)) +
+                           kLeaveTravelScreen);
+  ExpectClean(after);
+}
+
+TEST_F(DataFolderCases, AnEndedCopyWhoseRecordIsDamagedOverAnEmptyDataFolderTellsNothing) {
+  // The record of an ended copy beside a damaged record of a copy under way, in a data folder that
+  // holds nothing the copy brought: nothing was copied, and nothing is said to have been.
+  MakeEarlierFolder();
+  fs::create_directories(data());
+  std::ofstream(data() / state::kCopiedRecordName) << earlier().string() << "\n";
+  std::ofstream(data() / state::kCopyingRecordName) << "";
+  RunningProgram program(earlier(), data(), std::string(kNothingTold) + "click Start.ExitButton\n");
+  ExpectClean(program);
+  EXPECT_FALSE(fs::exists(data() / state::kCopyingRecordName));
+  EXPECT_FALSE(fs::exists(data() / "Savegame3.int")) << "nothing is copied after the copy ended";
+}
+
 TEST_F(DataFolderCases, ACopyCompletedAfterTheEarlierBuildSavedAgainShowsThatGameUnderItsOwnName) {
   // The first copy meets a full disk at slot 4; the earlier build then saves another game into its
   // slot 4 as "New 4"; the next start, with room, copies that game, and slot 4 shows it under
-  // "New 4", not under the name the first start brought.
+  // "New 4", not under the name the first start brought. The earlier build's general data, written
+  // anew, does not replace the one the first start brought, and the notice says that it stays.
   MakeEarlierFolder();
   RunningProgram full(earlier(), data(),
                       "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
@@ -483,7 +637,17 @@ TEST_F(DataFolderCases, ACopyCompletedAfterTheEarlierBuildSavedAgainShowsThatGam
   earlierFiles.erase("steps.script");
   earlierFiles.erase("errors.txt");
   RunningProgram next(earlier(), data(),
-                      std::string(kCopiedNoticeRead) +
+                      "expect TextPopup.Topic.Caption \"Copy incomplete!\"\n"
+                      "expect TextPopup.Text.Caption " +
+                          Quoted("The copy of your savegames and settings from " + state::ShownFolder(earlier()) +
+                                 " to " + state::ShownFolder(data()) +
+                                 " cannot be completed: GeneralData.str (the data folder holds another) cannot be "
+                                 "brought, and stays in " + state::ShownFolder(earlier()) +
+                                 ". It brought the savegames of slots 3 and 4. The game keeps your games in " +
+                                 state::ShownFolder(data()) + " from now on.") +
+                          "\n"
+                          "answer continue\n"
+                          "click Start.WelcomeCloseButton\n" +
                           LoadSlot(4, "New 4", StarDateAfter(savedOn, 6)) + kLeaveTravelScreen);
   ExpectClean(next);
   RunningProgram after(earlier(), data(),
@@ -799,13 +963,21 @@ TEST_F(DataFolderCases, AFolderThatCannotBeUsedIsNamedAndTheGameStillStarts) {
 TEST_F(DataFolderCases, AFolderThatCannotBeWrittenIsAnnouncedForWhatItHolds) {
   // A data folder on a read-only disk: the start says what can still be had from it, and no more.
   if (::geteuid() != 0) GTEST_SKIP() << "needs a read-only mount";
+  enum class Holds { SavegameAndGeneralData, GeneralData, HalfASavegame, DamagedSavegameAndGeneralData };
   const struct {
     const char* what;
-    bool savegame;
+    Holds holds;
     const char* says;
+    const char* slot3;  // the name slot 3 shows
   } cases[] = {
-      {"a savegame and the general data", true, "the savegames there can be loaded"},
-      {"the general data alone", false, "the settings and high scores there are read"},
+      {"a savegame and the general data", Holds::SavegameAndGeneralData,
+       "the savegames there can be loaded, but nothing you save or change can be kept.", "Voyage 3"},
+      {"the general data alone", Holds::GeneralData,
+       "the settings and high scores there are read, but nothing you save or change can be kept.", ""},
+      {"half a savegame and no general data", Holds::HalfASavegame,
+       "the game starts with its default settings, and nothing you save or change can be kept.", ""},
+      {"a damaged savegame and the general data", Holds::DamagedSavegameAndGeneralData,
+       "the settings and high scores there are read, but nothing you save or change can be kept.", "Voyage 3"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -814,22 +986,28 @@ TEST_F(DataFolderCases, AFolderThatCannotBeWrittenIsAnnouncedForWhatItHolds) {
     fs::create_directories(game);
     NewGame();
     state::SetGeneralDataDefaults();
-    if (c.savegame) {
-      ASSERT_TRUE(state::SaveGame(3, "Voyage 3", game).ok);
-    } else {
+    if (c.holds == Holds::GeneralData) {
       ASSERT_TRUE(state::WriteGeneralData(game).ok);
+    } else {
+      ASSERT_TRUE(state::SaveGame(3, "Voyage 3", game).ok);
     }
+    if (c.holds == Holds::HalfASavegame) {
+      fs::remove(game / "Savegame3.str");
+      fs::remove(game / "GeneralData.int");
+      fs::remove(game / "GeneralData.str");
+    }
+    if (c.holds == Holds::DamagedSavegameAndGeneralData) fs::resize_file(game / "Savegame3.int", 100);
     const support::UnwritableView view(game, work / "view");
     if (view.path().empty()) GTEST_SKIP() << "no read-only view of a folder can be made here";
-    const std::string text = "The data folder " + state::ShownFolder(view.path()) + " cannot be written: " +
-                             c.says + ", but nothing you save or change can be kept.";
+    const std::string text =
+        "The data folder " + state::ShownFolder(view.path()) + " cannot be written: " + c.says;
     RunningProgram program(work / "start", view.path(),
                            "expect TextPopup.Topic.Caption \"Data folder unusable!\"\n"
                            "expect TextPopup.Text.Caption " + Quoted(text) + "\n"
                            "answer continue\n"
                            "click Start.WelcomeCloseButton\n"
                            "click Start.LoadButton\n"
-                           "expect SaveLoad.SlotName3.Text " + Quoted(c.savegame ? "Voyage 3" : "") + "\n"
+                           "expect SaveLoad.SlotName3.Text " + Quoted(c.slot3) + "\n"
                            "click SaveLoad.CloseLabel\n"
                            "click Start.ExitButton\n"
                            "expect TextPopup.Topic.Caption \"Write error!\"\n"

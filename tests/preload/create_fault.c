@@ -7,6 +7,8 @@
                           with "no space left on device", every time it is tried
      FARHAVEN_FAULT_SKIP  how many makings of that file succeed before the first fault (0 when
                           unset)
+     FARHAVEN_FAULT_TIMES how many makings fail before the disk has room again (every one when
+                          unset)
      FARHAVEN_FAULT_READ  a file's name whose opening for reading is refused, as another
                           account's file is */
 #define _GNU_SOURCE
@@ -34,7 +36,9 @@ static int MakingFaultyFile(const char* path, int flags) {
   static int made = 0;
   const char* skip = getenv("FARHAVEN_FAULT_SKIP");
   if (skip != NULL && made++ < atoi(skip)) return 0;
-  return 1;
+  static int failed = 0;
+  const char* times = getenv("FARHAVEN_FAULT_TIMES");
+  return times == NULL || failed++ < atoi(times);
 }
 
 static int Unreadable(const char* path, int flags) {

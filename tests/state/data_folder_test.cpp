@@ -225,14 +225,16 @@ TEST(DataFolder, TakesOverAnEarlierBuildsFilesOnceAndKeepsTheOriginals) {
     std::vector<std::string> inStart;
     std::vector<std::string> inData;
     std::vector<std::string> copied;
+    const char* told;  // what the notice says was copied
   } cases[] = {
-      {"the general data and two saves", all, {}, all},
-      {"saves without general data", {"Savegame4.int", "Savegame4.str"}, {}, {"Savegame4.int", "Savegame4.str"}},
-      {"half a pair is copied as it is", {"Savegame1.str"}, {}, {"Savegame1.str"}},
-      {"a data folder in use is left alone", all, {"GeneralData.int", "GeneralData.str"}, {}},
+      {"the general data and two saves", all, {}, all, "Your savegames and settings"},
+      {"saves without general data", {"Savegame4.int", "Savegame4.str"}, {}, {"Savegame4.int", "Savegame4.str"},
+       "Your savegames"},
+      {"half a pair is copied as it is", {"Savegame1.str"}, {}, {"Savegame1.str"}, "Your savegames"},
+      {"a data folder in use is left alone", all, {"GeneralData.int", "GeneralData.str"}, {}, ""},
       {"a data folder with saves alone still takes them", {"GeneralData.int", "GeneralData.str"},
-       {"Savegame2.int"}, {"GeneralData.int", "GeneralData.str"}},
-      {"a start folder without game files", {}, {}, {}},
+       {"Savegame2.int"}, {"GeneralData.int", "GeneralData.str"}, "Your settings"},
+      {"a start folder without game files", {}, {}, {}, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -265,7 +267,7 @@ TEST(DataFolder, TakesOverAnEarlierBuildsFilesOnceAndKeepsTheOriginals) {
       EXPECT_EQ(data.Files(), dataBefore);
     } else {
       EXPECT_EQ(result.topic, "Savegames copied");
-      EXPECT_EQ(result.text, "Your savegames and settings have been copied from " + ShownFolder(start.path()) +
+      EXPECT_EQ(result.text, c.told + (" have been copied from " + ShownFolder(start.path())) +
                                  " to " + ShownFolder(data.path()) +
                                  ", where the game keeps them from now on. The files in " +
                                  ShownFolder(start.path()) + " have been left as they were.");
@@ -286,7 +288,8 @@ TEST(DataFolder, TakesOverAnEarlierBuildsFilesOnceAndKeepsTheOriginals) {
       EXPECT_FALSE(fs::exists(data / "GeneralData.int"));
     }
   }
-  // The data folder's own saves are never replaced: a pair it holds, or half of one, stays.
+  // The data folder's own saves are never replaced: a pair it holds, or half of one, stays, and
+  // the notice names what of the earlier folder stays behind.
   {
     ScratchFolder start("start");
     ScratchFolder data("data");
@@ -295,7 +298,15 @@ TEST(DataFolder, TakesOverAnEarlierBuildsFilesOnceAndKeepsTheOriginals) {
     WriteFile(data / "Savegame1.int", {9, 9});
     WriteFile(data / "Savegame1.str", {9, 9});
     WriteFile(data / "Savegame4.str", {8});
-    EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "Savegames copied");
+    const FileResult result = CopyGameFilesFrom(start.path(), data.path());
+    EXPECT_EQ(result.topic, "Copy incomplete!");
+    EXPECT_EQ(result.text, "The copy of your savegames and settings from " + ShownFolder(start.path()) + " to " +
+                               ShownFolder(data.path()) +
+                               " cannot be completed: Savegame1.int (the data folder holds another), Savegame1.str "
+                               "(the data folder holds another), Savegame4.int and Savegame4.str (the data folder "
+                               "holds another) cannot be brought, and stay in " + ShownFolder(start.path()) +
+                               ". It brought the settings and high scores. The game keeps your games in " +
+                               ShownFolder(data.path()) + " from now on.");
     EXPECT_EQ(ReadFile(data / "Savegame1.int"), (Bytes{9, 9}));
     EXPECT_EQ(ReadFile(data / "Savegame1.str"), (Bytes{9, 9}));
     EXPECT_EQ(ReadFile(data / "Savegame4.str"), (Bytes{8}));
@@ -310,7 +321,7 @@ TEST(DataFolder, TakesOverAnEarlierBuildsFilesOnceAndKeepsTheOriginals) {
     ::setenv("HOME", start.path().parent_path().c_str(), 1);
     const FileResult result = CopyGameFilesFrom(start.path(), start / "data");
     ::setenv("HOME", home.c_str(), 1);
-    EXPECT_EQ(result.text.find("Your savegames and settings have been copied from ~/farhaven-"), 0u) << result.text;
+    EXPECT_EQ(result.text.find("Your savegames have been copied from ~/farhaven-"), 0u) << result.text;
     EXPECT_NE(result.text.find("/data, where the game keeps them from now on. The files in ~/farhaven-"),
               std::string::npos) << result.text;
   }
@@ -341,16 +352,21 @@ TEST(DataFolder, ACopyThatFailsSaysSoAndLeavesNoHalfFile) {
   EXPECT_EQ(SaveSlotUsed[2], 0);
   EXPECT_EQ(SaveSlotNames[2], "Second");
 
-  // A start from another folder completes it from the folder it began from; once the notice is
-  // told, a start after that copies nothing.
+  // A start from another folder completes it from the folder it began from. The general data a
+  // build that did not hold the data folder back wrote there meanwhile is never replaced, and the
+  // notice names what of the earlier folder stays there; once the notice is told, a start after
+  // that copies nothing.
   ScratchFolder other("other");
   WriteFile(other / "Savegame3.int", {3});
-  WriteFile(data / "GeneralData.int", {5});  // the general data the game wrote meanwhile
+  WriteFile(data / "GeneralData.int", {5});
   const FileResult completed = CopyGameFilesFrom(other.path(), data.path());
-  EXPECT_TRUE(completed.ok) << completed.text;
-  EXPECT_EQ(completed.topic, "Savegames copied");
-  EXPECT_NE(completed.text.find("copied from " + ShownFolder(start.path()) + " to"), std::string::npos)
-      << completed.text;
+  EXPECT_EQ(completed.topic, "Copy incomplete!");
+  EXPECT_EQ(completed.text, "The copy of your savegames and settings from " + ShownFolder(start.path()) + " to " +
+                                ShownFolder(data.path()) +
+                                " cannot be completed: GeneralData.int (the data folder holds another) cannot be "
+                                "brought, and stays in " + ShownFolder(start.path()) +
+                                ". It brought the savegame of slot 2. The game keeps your games in " +
+                                ShownFolder(data.path()) + " from now on.");
   CopyTold(data.path());
   EXPECT_EQ(data.Files(), (std::vector<std::string>{"GeneralData.int", "GeneralData.str", "Savegame2.int",
                                                     "Savegame2.str", kCopiedRecordName}));
@@ -373,8 +389,8 @@ TEST(DataFolder, ACopyThatFailsSaysSoAndLeavesNoHalfFile) {
       SetAsideSlotsNotCopied(data.path());
       EXPECT_EQ(SaveSlotUsed[1], 1) << "a complete copy sets no slot aside";
     }
-    EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "Savegames copied");
-    EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "Savegames copied") << "until told";
+    EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "Copy incomplete!");
+    EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "Copy incomplete!") << "until told";
     CopyTold(data.path());
     EXPECT_TRUE(fs::exists(data / kCopiedRecordName));
     EXPECT_FALSE(fs::exists(data / kCopyingRecordName));
@@ -425,21 +441,20 @@ TEST(DataFolder, ACopyBringsAPairWholeOrSaysEveryStartWhatItCouldNotBring) {
   ScratchFolder start("start");
   ScratchFolder data("data");
   const auto files = EarlierFiles({"GeneralData.int", "GeneralData.str", "Savegame2.int", "Savegame2.str"});
-  for (const char* name : {"GeneralData.int", "GeneralData.str", "Savegame2.int"})
-    WriteFile(start / name, files.at(name));
-  // Half of the pair cannot be read (a folder in its place stands for another account's file):
-  // neither half is copied, at this start or the next, and each says so.
-  fs::create_directory(start / "Savegame2.str");
+  for (const auto& [name, bytes] : files) WriteFile(start / name, bytes);
+  // Half of the pair cannot be read for now (another account's file): neither half is copied, at
+  // this start or the next, and each says so.
+  FaultyFileSystem unreadable(Fault::Read, "Savegame2.str", EACCES);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const FileResult result = CopyGameFilesFrom(start.path(), data.path());
+    const FileResult result = CopyGameFilesFrom(start.path(), data.path(), unreadable);
     EXPECT_EQ(result.topic, "Copy failed!");
-    EXPECT_NE(result.text.find("Savegame2.str: Invalid filename"), std::string::npos) << result.text;
+    EXPECT_NE(result.text.find("Savegame2.str: File access denied"), std::string::npos) << result.text;
     EXPECT_EQ(data.Files(), (std::vector<std::string>{"GeneralData.int", "GeneralData.str", kCopyingRecordName}));
+    EXPECT_EQ(CopyUnderWayFrom(start.path(), data.path()), fs::absolute(start.path()).lexically_normal());
   }
   // Once it can be read, the pair comes whole.
-  fs::remove(start / "Savegame2.str");
-  WriteFile(start / "Savegame2.str", files.at("Savegame2.str"));
   EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "Savegames copied");
+  EXPECT_EQ(CopyUnderWayFrom(start.path(), data.path()), fs::path());
   EXPECT_EQ(ReadFile(data / "Savegame2.str"), files.at("Savegame2.str"));
   EXPECT_EQ(ReadFile(data / "Savegame2.int"), files.at("Savegame2.int"));
 
@@ -457,7 +472,8 @@ TEST(DataFolder, ACopyBringsAPairWholeOrSaysEveryStartWhatItCouldNotBring) {
     CopyTold(data.path());
   }
 
-  // A copy that began from a folder since gone is not complete, and says so.
+  // A copy that began from a folder since gone can never be completed: it ends, says once what it
+  // brought, and the data folder is used from then on.
   ScratchFolder gone("gone");
   ScratchFolder later("later");
   WriteFile(gone / "Savegame1.int", {1});
@@ -468,9 +484,43 @@ TEST(DataFolder, ACopyBringsAPairWholeOrSaysEveryStartWhatItCouldNotBring) {
   WriteFile(later / kCopyingRecordName, Bytes(begun.begin(), begun.end()));
   fs::remove_all(goneFolder);
   const FileResult result = CopyGameFilesFrom(start.path(), later.path());
-  EXPECT_EQ(result.topic, "Copy failed!");
-  EXPECT_NE(result.text.find(ShownFolder(goneFolder) + ": File not found"), std::string::npos) << result.text;
+  EXPECT_EQ(result.topic, "Copy incomplete!");
+  EXPECT_EQ(result.text, "The copy of your savegames and settings from " + ShownFolder(goneFolder) + " to " +
+                             ShownFolder(later.path()) + " cannot be completed: " + ShownFolder(goneFolder) +
+                             " is no longer there. It brought the savegame of slot 1. The game keeps your games in " +
+                             ShownFolder(later.path()) + " from now on.");
+  EXPECT_EQ(CopyUnderWayFrom(start.path(), later.path()), fs::path()) << "the data folder is used from now on";
   fs::create_directories(goneFolder);
+}
+
+TEST(DataFolder, ACopyThatNoStartCanCompleteEndsAndNamesWhatStaysBehind) {
+  // Something that is no plain file has the name of a save file: no later start can read it, so
+  // the copy ends now, naming it and the other half it keeps back, and nothing is copied later.
+  for (const bool pipe : {false, true}) {
+    SCOPED_TRACE(pipe ? "a pipe" : "a folder");
+    ScratchFolder start("start");
+    ScratchFolder data("data");
+    const auto files = EarlierFiles({"GeneralData.int", "GeneralData.str", "Savegame2.int"});
+    for (const auto& [name, bytes] : files) WriteFile(start / name, bytes);
+    if (pipe) {
+      ASSERT_EQ(::mkfifo((start / "Savegame2.str").c_str(), 0600), 0);
+    } else {
+      fs::create_directory(start / "Savegame2.str");
+    }
+    const FileResult result = CopyGameFilesFrom(start.path(), data.path());
+    EXPECT_EQ(result.topic, "Copy incomplete!");
+    EXPECT_EQ(result.text, "The copy of your savegames and settings from " + ShownFolder(start.path()) + " to " +
+                               ShownFolder(data.path()) + " cannot be completed: Savegame2.int and Savegame2.str (" +
+                               (pipe ? "Not a regular file" : "Invalid filename") +
+                               ") cannot be brought, and stay in " + ShownFolder(start.path()) +
+                               ". It brought the settings and high scores. The game keeps your games in " +
+                               ShownFolder(data.path()) + " from now on.");
+    EXPECT_EQ(CopyUnderWayFrom(start.path(), data.path()), fs::path());
+    EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "Copy incomplete!") << "until told";
+    CopyTold(data.path());
+    EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "");
+    EXPECT_EQ(data.Files(), (std::vector<std::string>{"GeneralData.int", "GeneralData.str", kCopiedRecordName}));
+  }
 }
 
 }  // namespace

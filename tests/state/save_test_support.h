@@ -74,7 +74,7 @@ inline void PutRecord(Bytes& bytes, std::size_t record, std::int32_t value) {
 }
 
 // The steps at which FaultyFileSystem can fail.
-enum class Fault { None, Create, WriteHalfway, Sync, Close, Rename };
+enum class Fault { None, Read, Create, WriteHalfway, Sync, Close, Rename };
 
 // The real file system, except that the chosen step fails for the files whose name contains
 // `match` (temporary names included: "Savegame1.str" matches "Savegame1.str.tmp"). A write that
@@ -87,6 +87,7 @@ class FaultyFileSystem final : public state::FileSystem {
   int failures() const { return failures_; }
 
   state::IoStatus ReadAll(const fs::path& file, Bytes& bytes, std::size_t limit) override {
+    if (Hits(Fault::Read, file)) return state::IoStatus::Failure(error_);
     return real().ReadAll(file, bytes, limit);
   }
 
