@@ -546,25 +546,37 @@ TEST_F(DataFolderCases, NothingTheGameWritesAfterAFailedCopyKeepsTheEarlierGener
 }
 
 TEST_F(DataFolderCases, ACopyThatBroughtNothingTellsNothingOnceTheEarlierFilesAreGone) {
-  // Every file the copy makes meets a full disk, so it brings nothing; the player then takes the
-  // files out of the earlier folder. The next start has nothing to copy and says nothing, and the
+  // Every file the copy makes meets a full disk, so it brings nothing (its record of the copy under
+  // way included, or not); that run writes nothing into the data folder. The player then takes the
+  // files out of the earlier folder: the next start has nothing to copy and says nothing, and the
   // data folder is used from then on.
-  MakeEarlierFolder();
-  RunningProgram failed(earlier(), data(),
-                        "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
-                        "answer continue\n"
-                        "click Start.WelcomeCloseButton\n"
-                        "click Start.ExitButton\n"
-                        "expect TextPopup.Topic.Caption \"Write error!\"\n"
-                        "answer continue\n",
-                        FaultAt("Savegame3.int.tmp,Savegame4.int.tmp,GeneralData.int.tmp", false));
-  ExpectClean(failed);
-  for (const auto& [name, bytes] : earlierFiles) fs::remove(earlier() / name);
-  RunningProgram next(earlier(), data(), std::string(kNothingTold) + "click Start.ExitButton\n");
-  ExpectClean(next);
-  EXPECT_TRUE(fs::exists(data() / state::kCopiedRecordName));
-  EXPECT_FALSE(fs::exists(data() / state::kCopyingRecordName));
-  EXPECT_TRUE(fs::exists(data() / "GeneralData.int")) << "the data folder is used";
+  const struct {
+    const char* what;
+    const char* faults;
+  } cases[] = {
+      {"the record made", "Savegame3.int.tmp,Savegame4.int.tmp,GeneralData.int.tmp"},
+      {"not even the record", "farhaven.copying.tmp,Savegame3.int.tmp,Savegame4.int.tmp,GeneralData.int.tmp"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    MakeEarlierFolder();
+    RunningProgram failed(earlier(), data(),
+                          "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
+                          "answer continue\n"
+                          "click Start.WelcomeCloseButton\n"
+                          "click Start.ExitButton\n"
+                          "expect TextPopup.Topic.Caption \"Write error!\"\n"
+                          "answer continue\n",
+                          FaultAt(c.faults, false));
+    ExpectClean(failed);
+    EXPECT_FALSE(fs::exists(data() / "GeneralData.int"));
+    for (const auto& [name, bytes] : earlierFiles) fs::remove(earlier() / name);
+    RunningProgram next(earlier(), data(), std::string(kNothingTold) + "click Start.ExitButton\n");
+    ExpectClean(next);
+    EXPECT_FALSE(fs::exists(data() / state::kCopyingRecordName));
+    EXPECT_TRUE(fs::exists(data() / "GeneralData.int")) << "the data folder is used";
+  }
 }
 
 TEST_F(DataFolderCases, ACopyWhoseFolderIsGoneEndsWithOneTrueNoticeAndTheDataFolderIsUsed) {
