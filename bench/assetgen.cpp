@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
+#include "bench/scratch_folder.h"
 #include "tools/assetgen/generator.h"
 #include "tools/assetgen/painters.h"
 
@@ -20,7 +20,8 @@ const assetgen::Catalogue& ShippedCatalogue() {
 }
 
 void BM_GenerateWholeCatalogue(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / ("farhaven_bench_assets_" + std::to_string(::getpid()));
+  const bench::ScratchFolder scratch("assets");
+  const std::filesystem::path folder = scratch / "assets";
   const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
   for (auto _ : state) {
     state.PauseTiming();
@@ -28,7 +29,6 @@ void BM_GenerateWholeCatalogue(benchmark::State& state) {
     state.ResumeTiming();
     benchmark::DoNotOptimize(assetgen::GenerateAll(ShippedCatalogue(), folder, threads));
   }
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_GenerateWholeCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
 

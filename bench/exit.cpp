@@ -13,6 +13,7 @@
 
 #include "app/program.h"
 #include "app/start.h"
+#include "bench/scratch_folder.h"
 #include "platform/application.h"
 #include "screens/shared/game_forms.h"
 
@@ -23,22 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// A working folder of its own, entered for the benchmark's time and made the game's data folder.
-struct WorkFolder {
-  fs::path home = fs::current_path();
-  fs::path work;
-  explicit WorkFolder(const char* name) : work(fs::temp_directory_path() / name) {
-    fs::remove_all(work);
-    fs::create_directories(work);
-    fs::current_path(work);
-    setenv("FARHAVEN_DATA_DIR", work.c_str(), 1);
-  }
-  ~WorkFolder() {
-    fs::current_path(home);
-    fs::remove_all(work);
-  }
-};
-
 void UseDummyVideo() {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("FARHAVEN_ASSETS", FARHAVEN_ASSET_DIR, 0);
@@ -46,7 +31,7 @@ void UseDummyVideo() {
 
 void BM_ExitClickToGameEnd(benchmark::State& state) {
   UseDummyVideo();
-  WorkFolder folder("farhaven_bench_exit");
+  const bench::WorkFolder folder("exit");
   platform::Application& app = platform::App();
   for (auto _ : state) {
     Clock::time_point clicked;
@@ -89,12 +74,12 @@ bool RunProgram(const fs::path& script) {
 
 void BM_WholeProcessStartToExit(benchmark::State& state) {
   UseDummyVideo();
-  WorkFolder folder("farhaven_bench_exit_process");
+  const bench::WorkFolder folder("exit-process");
   // Three starts first, so that the welcome panel of the first starts is gone from the start screen.
-  const fs::path warmUp = folder.work / "warm_up.script";
+  const fs::path warmUp = folder / "warm_up.script";
   std::ofstream(warmUp) << "click Start.WelcomeCloseButton\nclick Start.ExitButton\n";
   for (int i = 0; i < 3; ++i) RunProgram(warmUp);
-  const fs::path exit = folder.work / "exit.script";
+  const fs::path exit = folder / "exit.script";
   std::ofstream(exit) << "click Start.ExitButton\n";
   for (auto _ : state) {
     if (!RunProgram(exit)) {

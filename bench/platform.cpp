@@ -1,6 +1,7 @@
 // The form layer's costs: redrawing a busy screen (whole, and one blinking light of it), showing
 // it in a window smaller than the screen, loading pictures (cached and not), rendering label texts,
 // and reading a layout.
+#include "bench/scratch_folder.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
 #include "platform/layout.h"
@@ -53,10 +54,11 @@ void WriteJpeg(const std::string& path, int w, int h) {
 
 // A folder of pictures the size the screens use.
 const std::string& BenchAssets() {
+  // Removed at the program's end.
+  static const bench::ScratchFolder folder("platform");
   static const std::string dir = [] {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    auto d = std::filesystem::temp_directory_path() / "farhaven_bench_platform";
-    std::filesystem::create_directories(d);
+    const std::filesystem::path& d = folder.path();
     WriteJpeg((d / "Background.jpg").string(), 800, 600);
     for (int i = 0; i < 20; ++i) WriteJpeg((d / ("Button_" + std::to_string(i) + ".jpg")).string(), 120, 40);
     return d.string();

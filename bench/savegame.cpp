@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/scratch_folder.h"
 #include "state/factions.h"
 #include "state/fields.h"
 #include "state/general_tables.h"
@@ -34,20 +35,13 @@ void FullGame() {
   state::FinishNewWorld();
 }
 
-// A folder of its own for the benchmark's files, removed at the end.
-struct BenchFolder {
-  fs::path path = fs::temp_directory_path() / ("farhaven-bench-" + std::to_string(::getpid()));
-  BenchFolder() { fs::create_directories(path); }
-  ~BenchFolder() { fs::remove_all(path); }
-};
-
 // A save into the same slot under the same name: the slot's pair is written, the unchanged
 // general data is not. Reported as the median of several runs, the figure a save costs.
 void BM_SaveGameToFiles(benchmark::State& bench) {
   FullGame();
-  BenchFolder folder;
+  const bench::ScratchFolder folder("savegame");
   for (auto _ : bench) {
-    const state::FileResult result = state::SaveGame(1, "Benchmark", folder.path);
+    const state::FileResult result = state::SaveGame(1, "Benchmark", folder.path());
     if (!result.ok) bench.SkipWithError(result.text.c_str());
   }
   bench.SetBytesProcessed(bench.iterations() *
@@ -61,10 +55,10 @@ BENCHMARK(BM_SaveGameToFiles)
 // A save under a new name each time: the general data is written too.
 void BM_SaveGameRenamingTheSlot(benchmark::State& bench) {
   FullGame();
-  BenchFolder folder;
+  const bench::ScratchFolder folder("savegame");
   int n = 0;
   for (auto _ : bench) {
-    const state::FileResult result = state::SaveGame(1, "Benchmark " + std::to_string(++n), folder.path);
+    const state::FileResult result = state::SaveGame(1, "Benchmark " + std::to_string(++n), folder.path());
     if (!result.ok) bench.SkipWithError(result.text.c_str());
   }
 }
@@ -76,7 +70,7 @@ BENCHMARK(BM_SaveGameRenamingTheSlot)
 // What the disk alone costs for a save's pair, whatever the game does around it: two new files of
 // the save's sizes written and synced, renamed over the old ones, the folder synced once.
 void BM_DiskStepsOfASave(benchmark::State& bench) {
-  BenchFolder folder;
+  const bench::ScratchFolder folder("savegame");
   const std::vector<char> ints(state::kSaveGameIntBytes, 1);
   const std::vector<char> texts(state::kSaveGameTextBytes, 2);
   auto put = [&](const fs::path& file, const std::vector<char>& bytes) {
@@ -90,11 +84,11 @@ void BM_DiskStepsOfASave(benchmark::State& bench) {
     return temp;
   };
   for (auto _ : bench) {
-    const fs::path intTemp = put(folder.path / "a.int", ints);
-    const fs::path textTemp = put(folder.path / "a.str", texts);
-    fs::rename(intTemp, folder.path / "a.int");
-    fs::rename(textTemp, folder.path / "a.str");
-    const int dir = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const fs::path intTemp = put(folder.path() / "a.int", ints);
+    const fs::path textTemp = put(folder.path() / "a.str", texts);
+    fs::rename(intTemp, folder.path() / "a.int");
+    fs::rename(textTemp, folder.path() / "a.str");
+    const int dir = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ::fsync(dir);
     ::close(dir);
   }
@@ -106,10 +100,10 @@ BENCHMARK(BM_DiskStepsOfASave)
 
 void BM_LoadGameFromFiles(benchmark::State& bench) {
   FullGame();
-  BenchFolder folder;
-  if (!state::SaveGame(1, "Benchmark", folder.path).ok) bench.SkipWithError("save failed");
+  const bench::ScratchFolder folder("savegame");
+  if (!state::SaveGame(1, "Benchmark", folder.path()).ok) bench.SkipWithError("save failed");
   for (auto _ : bench) {
-    const state::FileResult result = state::LoadGame(1, folder.path);
+    const state::FileResult result = state::LoadGame(1, folder.path());
     if (!result.ok) bench.SkipWithError(result.text.c_str());
   }
   bench.SetBytesProcessed(bench.iterations() *
@@ -122,15 +116,15 @@ BENCHMARK(BM_LoadGameFromFiles)->Unit(benchmark::kMillisecond);
 // for the next round).
 void BM_FindSavedSlots(benchmark::State& bench) {
   FullGame();
-  BenchFolder folder;
+  const bench::ScratchFolder folder("savegame");
   for (int slot = state::kFirstSaveSlot; slot <= state::kLastSaveSlot; ++slot)
-    if (!state::SaveGame(slot, "", folder.path).ok) bench.SkipWithError("save failed");
+    if (!state::SaveGame(slot, "", folder.path()).ok) bench.SkipWithError("save failed");
   for (auto _ : bench) {
     for (int slot = state::kFirstSaveSlot; slot <= state::kLastSaveSlot; ++slot) {
       state::SaveSlotUsed[slot] = 0;
       state::SaveSlotNames[slot].clear();
     }
-    state::FindSavedSlots(folder.path);
+    state::FindSavedSlots(folder.path());
     if (state::SaveSlotUsed[state::kLastSaveSlot] != 1) bench.SkipWithError("a slot was not found");
   }
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/forms.h"
+#include "bench/scratch_folder.h"
 #include "platform/application.h"
 #include "platform/pictures.h"
 
@@ -31,12 +32,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("FARHAVEN_ASSETS", FARHAVEN_ASSET_DIR, 0);
   // A working and data folder without general data: a first start.
-  const auto home = std::filesystem::current_path();
-  const auto work = std::filesystem::temp_directory_path() / "farhaven_bench_startup";
-  std::filesystem::remove_all(work);
-  std::filesystem::create_directories(work);
-  std::filesystem::current_path(work);
-  setenv("FARHAVEN_DATA_DIR", work.c_str(), 1);
+  const bench::WorkFolder work("startup");
 
   platform::ManualClock clock;
   platform::Application& app = platform::App();
@@ -58,8 +54,6 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     app.Reset();
   }
   app.SetClock(nullptr);
-  std::filesystem::current_path(home);
-  std::filesystem::remove_all(work);
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 
@@ -72,14 +66,9 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const auto work = std::filesystem::temp_directory_path() / "farhaven_bench_process";
-  std::filesystem::remove_all(work);
-  std::filesystem::create_directories(work);
+  const bench::WorkFolder work("process");
   const std::string script = (work / "first_frame.txt").string();
   std::ofstream(script) << "print drawn\n";
-  const auto home = std::filesystem::current_path();
-  std::filesystem::current_path(work);
-  setenv("FARHAVEN_DATA_DIR", work.c_str(), 1);
   std::string program = FARHAVEN_PROGRAM, option = "--script";
   char* argv[] = {program.data(), option.data(), const_cast<char*>(script.c_str()), nullptr};
   std::vector<double> exits;
@@ -121,8 +110,6 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     std::sort(exits.begin(), exits.end());
     state.counters["exit_ms"] = exits[exits.size() / 2];
   }
-  std::filesystem::current_path(home);
-  std::filesystem::remove_all(work);
 }
 BENCHMARK(BM_ProcessStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 

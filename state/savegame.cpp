@@ -438,15 +438,16 @@ std::string SaveSlotName(std::string_view name) {
   return AutomaticSlotName(PlayerName, GameDay);
 }
 
-FileResult SaveGame(int slot, std::string_view name, const std::filesystem::path& folder,
+SaveResult SaveGame(int slot, std::string_view name, const std::filesystem::path& folder,
                     FileSystem& fs) {
-  if (!ValidSlot(slot)) return NoSuchSlot(kSaveFailedTopic, slot);
+  if (!ValidSlot(slot)) return {NoSuchSlot(kSaveFailedTopic, slot), false};
   const std::vector<std::uint8_t> ints = SaveGameIntBytes();
   // A save that could not be loaded again is not written: the slot keeps what it has.
   if (std::string cause = CheckSaveGameInts(ints); !cause.empty()) {
-    return {false, std::string(kSaveFailedTopic),
-            "The game could not be saved: it is " + cause +
-                ". The savegame that was in this slot before has been kept."};
+    return {{false, std::string(kSaveFailedTopic),
+             "The game could not be saved: it is " + cause +
+                 ". The savegame that was in this slot before has been kept."},
+            false};
   }
   const std::vector<std::uint8_t> texts = SaveGameTextBytes();
   const std::filesystem::path intFile = folder / SaveGameIntName(slot);
@@ -454,9 +455,10 @@ FileResult SaveGame(int slot, std::string_view name, const std::filesystem::path
   // Only a slot that shows a save, or holds one, has one to keep when this one fails.
   const bool heldASave = SaveSlotUsed[slot] != 0 || (fs.Exists(intFile) && fs.Exists(textFile));
   if (const std::string heldBack = WritingHeldBack(folder); !heldBack.empty()) {
-    return {false, std::string(kSaveFailedTopic),
-            "The game could not be saved: " + heldBack + ". " + WhenWritingResumes() +
-                (heldASave ? " The savegame that was in this slot before has been kept." : "")};
+    return {{false, std::string(kSaveFailedTopic),
+             "The game could not be saved: " + heldBack + ". " + WhenWritingResumes() +
+                 (heldASave ? " The savegame that was in this slot before has been kept." : "")},
+            false};
   }
   const std::string slotName = SaveSlotName(name);
   const std::string nameText = SlotNameFileText(PairFingerprint(ints, texts), slotName);
@@ -465,12 +467,13 @@ FileResult SaveGame(int slot, std::string_view name, const std::filesystem::path
   const IoStatus status = WriteFilePair(fs, {intFile, ints}, {textFile, texts}, failed, &nameFile);
   if (!status.ok) {
     const FolderProblem problem = FindFolderProblem(folder);
-    return {false, std::string(kSaveFailedTopic),
-            "The game could not be saved" +
-                (problem != FolderProblem::None
-                     ? ": " + FolderProblemText(folder, problem) + "."
-                     : ". " + failed.filename().string() + ": " + status.cause + ".") +
-                (heldASave ? " The savegame that was in this slot before has been kept." : "")};
+    return {{false, std::string(kSaveFailedTopic),
+             "The game could not be saved" +
+                 (problem != FolderProblem::None
+                      ? ": " + FolderProblemText(folder, problem) + "."
+                      : ". " + failed.filename().string() + ": " + status.cause + ".") +
+                 (heldASave ? " The savegame that was in this slot before has been kept." : "")},
+            false};
   }
 
   // Both files are in place: only now does the slot count as used.
@@ -478,14 +481,16 @@ FileResult SaveGame(int slot, std::string_view name, const std::filesystem::path
   SaveSlotNames[slot] = slotName;
   const IoStatus general = WriteGeneralDataFiles(folder, fs, failed);
   if (!general.ok) {
-    // The slot's name file stays: the next start shows this game under this name.
-    return {false, "Write error!",
-            "The game has been saved, but the list of savegames could not be updated. " +
-                failed.filename().string() + ": " + general.cause +
-                ". The slot keeps the game under its new name; the list is written again when you "
-                "leave the game."};
+    // The game is saved, though not "Game saved!": the slot's name file stays, so the next start
+    // shows this game under this name.
+    return {{false, "Write error!",
+             "The game has been saved, but the list of savegames could not be updated. " +
+                 failed.filename().string() + ": " + general.cause +
+                 ". The slot keeps the game under its new name; the list is written again when you "
+                 "leave the game."},
+            true};
   }
-  return {true, "Game saved!", "The game has been successfully saved."};
+  return {{true, "Game saved!", "The game has been successfully saved."}, true};
 }
 
 namespace {

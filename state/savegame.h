@@ -106,13 +106,21 @@ std::string AutomaticSlotName(std::string_view pilot, std::int32_t gameDay);
 // automatic name of the game as it stands, so a used slot never looks empty.
 std::string SaveSlotName(std::string_view name);
 
+// What a save tells the player, and whether it saved the game: `pairWritten` once the slot's two
+// files are in place and the slot is used under its new name. That holds also where the general
+// data after them could not be written: the game is saved, but the save is not `ok` ("Write
+// error!").
+struct SaveResult : FileResult {
+  bool pairWritten = false;
+};
+
 // The file step of a confirmed save: writes the slot's two files into `folder` (with the slot's name
 // file), then marks the slot used, gives it SaveSlotName(`name`) and writes the general data. The
 // caller has asked kReallySaveTopic first and shows the result: "Game saved!" or what went wrong. A
 // failed save keeps the slot's former files, flag and name. A save whose general data cannot be
 // written is saved but not "Game saved!": it says so ("Write error!"), and its name file keeps the
 // slot's name for the next start.
-FileResult SaveGame(int slot, std::string_view name, const std::filesystem::path& folder = DataFolder(),
+SaveResult SaveGame(int slot, std::string_view name, const std::filesystem::path& folder = DataFolder(),
                     FileSystem& fs = RealFileSystem());
 
 // The file step of a confirmed load: finishes or undoes a save of the slot that was interrupted

@@ -90,12 +90,13 @@ void SaveLoadScreen::OnSaveClick(Sender sender) {
 void SaveLoadScreen::SaveGame(int slot) {
   if (!popups::AskYesNo(state::kReallySaveTopic, state::kReallySaveText)) return;
   platform::Edit& name = *slotNames_[static_cast<std::size_t>(slot - 1)];
-  const state::FileResult result = state::SaveGame(slot, name.Text());
+  const state::SaveResult result = state::SaveGame(slot, name.Text());
   // The slot shows the name it was saved under (a blank one was given the pilot's and the date).
   if (state::SaveSlotNames[slot] == state::SaveSlotName(name.Text())) name.SetText(state::SaveSlotNames[slot]);
   // The tutorial's saving step points at the first slot, but a game saved into any slot moves it
-  // on; "No" to the question, or a save that failed, leaves it where it is.
-  if (result.ok) rules::FollowTutorial(rules_, rules::TutorialEvent::GameSaved);
+  // on, also where the list of savegames could not be written after it ("Write error!"); "No" to
+  // the question, or a save that wrote nothing, leaves it where it is.
+  if (result.pairWritten) rules::FollowTutorial(rules_, rules::TutorialEvent::GameSaved);
   popups::ShowText(result.topic, result.text);
 }
 

@@ -2,7 +2,8 @@
 // build's folder copied once and never over a newer game, a copy cut short completed at the next
 // start, a second copy refused whatever holds the lock file's name, a folder without locks or one
 // that cannot be used named to the player, a save cut short in a folder since made read-only read
-// as finished, and a start without a home folder.
+// as finished, a save whose list of savegames could not be written (at the tutorial's saving step
+// too), and a start without a home folder.
 #include <gtest/gtest.h>
 
 #include <pwd.h>
@@ -370,6 +371,44 @@ TEST_F(DataFolderCases, ASaveOverAUsedSlotCutBeforeTheListShowsTheNewGameUnderIt
     ASSERT_TRUE(state::ReadGeneralData(data()).ok);
     EXPECT_EQ(state::SaveSlotNames[2], "Beta");
   }
+}
+
+// The whole tutorial's flow up to its saving step, ending with the save and load screen opened
+// from the options panel (its screenshots left out); empty when the flow no longer opens it.
+std::string TutorialUpToItsSave() {
+  std::ifstream in(fs::path(FARHAVEN_SOURCE_DIR) / "tests/app/tutorial.script");
+  std::string steps, line;
+  while (std::getline(in, line)) {
+    if (line.starts_with("screenshot ")) continue;
+    steps += line + "\n";
+    if (line == "click TravelScreen.SaveGameLabel") return steps;
+  }
+  return {};
+}
+
+TEST_F(DataFolderCases, ATutorialSaveWhoseListCouldNotBeWrittenMovesTheTutorialOn) {
+  // At the tutorial's saving step a game is saved into slot 2: its pair is written, the general
+  // data after it meets a full disk. The save says so ("Write error!"), and the game has been saved
+  // all the same, so the tutorial goes on as after any save: the pointer leaves the first slot's
+  // Save for Close, closing leads to "Return to game", and that to the ship status.
+  const std::string upToTheSave = TutorialUpToItsSave();
+  ASSERT_FALSE(upToTheSave.empty()) << "tutorial.script no longer opens the save and load screen";
+  fs::create_directories(data());
+  RunningProgram program(work / "start", data(), upToTheSave + R"(expect SaveLoad.TutorialArrow.Left "340"
+expect SaveLoad.TutorialArrow.Top "32"
+click SaveLoad.SaveButton2
+answer yes
+expect TextPopup.Topic.Caption "Write error!"
+expect TextPopup.Text.Caption "The game has been saved, but the list of savegames could not be updated. GeneralData.int: Disk full. The slot keeps the game under its new name; the list is written again when you leave the game."
+answer continue
+expect SaveLoad.TutorialArrow.Left "342"
+expect SaveLoad.TutorialArrow.Top "318"
+click SaveLoad.CloseLabel
+expect TravelScreen.TutorialText2.Caption "Click on \"Return to game\"."
+click TravelScreen.ReturnLabel
+expect TravelScreen.TutorialText2.Caption "Click on the wireframe of your ship at the left part of the screen."
+)", FaultAt("GeneralData.int.tmp", false));
+  ExpectClean(program);
 }
 
 TEST_F(DataFolderCases, AFailedSaveIntoAnEmptySlotKeepsNoFormerSavegame) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 
 #include "state/combat_timers.h"
@@ -13,6 +15,16 @@
 namespace {
 
 using Setting = bool rules::GameSettingsView::*;
+
+// Every setting of a view, in the view's order. The binding names each member, so a member added
+// to the view stops this from compiling until it is named here too; the test below then wants a
+// case that shows it on.
+std::array<bool, 8> EverySetting(const rules::GameSettingsView& v) {
+  const auto& [music, soundEffects, autoEndTurn, longerMessageDelays, slowerAnimations, veteranMode,
+               noWarPopups, compatibilityMode] = v;
+  return {music, soundEffects, autoEndTurn, longerMessageDelays, slowerAnimations, veteranMode,
+          noWarPopups, compatibilityMode};
+}
 
 TEST(GameSettings, EachSettingShowsItsOwnStateAlone) {
   struct Case {
@@ -42,23 +54,21 @@ TEST(GameSettings, EachSettingShowsItsOwnStateAlone) {
       {"compatibility mode", [] { state::CompatibilityMode = 1; },
        &rules::GameSettingsView::compatibilityMode},
   };
-  const Setting all[] = {&rules::GameSettingsView::music,
-                         &rules::GameSettingsView::soundEffects,
-                         &rules::GameSettingsView::autoEndTurn,
-                         &rules::GameSettingsView::longerMessageDelays,
-                         &rules::GameSettingsView::slowerAnimations,
-                         &rules::GameSettingsView::veteranMode,
-                         &rules::GameSettingsView::noWarPopups,
-                         &rules::GameSettingsView::compatibilityMode};
+  rules::GameSettingsView shownOnByACase;
   for (const Case& c : cases) {
     state::MusicOn = state::SoundEffectsOn = state::AutoEndTurn = 0;
     state::VeteranMode = state::NoWarPopups = state::CompatibilityMode = 0;
     state::TimerPlayerMessageInterval = state::TimerEnemyMessageInterval = state::kMessageInterval;
     state::PlayerFireGunImageTimerInterval = state::kAnimationInterval;
     c.arrange();
-    const rules::GameSettingsView v = rules::BuildGameSettingsView();
-    for (Setting s : all) EXPECT_EQ(v.*s, s == c.on) << c.what;
+    // The whole view: the case's setting on, every other one off.
+    rules::GameSettingsView expected;
+    if (c.on) expected.*c.on = shownOnByACase.*c.on = true;
+    EXPECT_EQ(EverySetting(rules::BuildGameSettingsView()), EverySetting(expected)) << c.what;
   }
+  const auto covered = EverySetting(shownOnByACase);
+  for (std::size_t k = 0; k < covered.size(); ++k)
+    EXPECT_TRUE(covered[k]) << "the view's setting " << k + 1 << " (in its order) has no case that shows it on";
 }
 
 }  // namespace

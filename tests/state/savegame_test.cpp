@@ -221,8 +221,9 @@ TEST_F(SaveGameTest, ASaveWithoutANameIsNamedAfterThePilotAndTheStarDate) {
 
 TEST_F(SaveGameTest, SavingMarksTheSlotAndWritesTheGeneralData) {
   SaveSlotNames[4] = "Old name";
-  const FileResult result = SaveGame(4, "Before the war", folder.path());
+  const SaveResult result = SaveGame(4, "Before the war", folder.path());
   ASSERT_TRUE(result.ok) << result.text;
+  EXPECT_TRUE(result.pairWritten);
   EXPECT_EQ(result.topic, "Game saved!");
   EXPECT_EQ(result.text, "The game has been successfully saved.");
   EXPECT_EQ(SaveSlotUsed[4], 1);
@@ -452,8 +453,9 @@ TEST_F(SaveGameTest, AGameThatCouldNotBeLoadedIsNotSaved) {
   ASSERT_TRUE(SaveGame(2, "Good", folder.path()).ok);
   const Bytes ints = ReadFile(folder / "Savegame2.int");
   PlayerShip[ship::kSystem] = 0;
-  const FileResult result = SaveGame(2, "Broken", folder.path());
+  const SaveResult result = SaveGame(2, "Broken", folder.path());
   EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.pairWritten);
   EXPECT_EQ(result.topic, "Save failed!");
   EXPECT_NE(result.text.find("the ship's star system is 0"), std::string::npos) << result.text;
   EXPECT_EQ(ReadFile(folder / "Savegame2.int"), ints);
@@ -487,9 +489,10 @@ TEST_F(SaveGameTest, AFailedSaveKeepsTheOldSaveItsFlagAndName) {
 
     RandomGame(2);
     FaultyFileSystem faulty(c.fault, c.file, c.error);
-    const FileResult result = SaveGame(1, "Second", folder.path(), faulty);
+    const SaveResult result = SaveGame(1, "Second", folder.path(), faulty);
     EXPECT_EQ(faulty.failures(), 1) << c.cause;
     EXPECT_FALSE(result.ok) << c.cause;
+    EXPECT_FALSE(result.pairWritten) << c.cause;
     EXPECT_EQ(result.topic, "Save failed!");
     EXPECT_NE(result.text.find(c.cause), std::string::npos) << result.text;
     EXPECT_EQ(ReadFile(folder / "Savegame1.int"), ints) << c.cause;
@@ -532,8 +535,9 @@ TEST_F(SaveGameTest, ASaveKilledHalfWayLeavesTheOldSaveLoadable) {
 
 TEST_F(SaveGameTest, ASaveWhoseGeneralDataFailsSaysSo) {
   FaultyFileSystem faulty(Fault::WriteHalfway, "GeneralData.int");
-  const FileResult result = SaveGame(2, "Kept", folder.path(), faulty);
+  const SaveResult result = SaveGame(2, "Kept", folder.path(), faulty);
   EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(result.pairWritten) << "the game is saved all the same";
   EXPECT_EQ(result.topic, "Write error!") << "not \"Game saved!\"";
   EXPECT_NE(result.text.find("The game has been saved, but"), std::string::npos) << result.text;
   EXPECT_NE(result.text.find("GeneralData.int: Disk full"), std::string::npos) << result.text;
@@ -552,8 +556,9 @@ TEST_F(SaveGameTest, ASaveWhoseGeneralDataFailsSaysSo) {
 
 TEST_F(SaveGameTest, SlotsOutsideOneToFourAreRefused) {
   for (int slot : {0, 5, -1}) {
-    const FileResult saved = SaveGame(slot, "x", folder.path());
+    const SaveResult saved = SaveGame(slot, "x", folder.path());
     EXPECT_FALSE(saved.ok);
+    EXPECT_FALSE(saved.pairWritten);
     EXPECT_NE(saved.text.find("There is no savegame slot"), std::string::npos);
     EXPECT_FALSE(LoadGame(slot, folder.path()).ok);
   }
