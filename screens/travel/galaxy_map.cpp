@@ -179,8 +179,8 @@ void GalaxyMapScreen::OnInfoClick() {
     return;
   }
   audio::PlayMaximizeSound();
-  infoPanel_.SetLeft(7);
-  infoPanel_.SetTop(8);
+  infoPanel_.SetLeft(kInfoPanelLeft);
+  infoPanel_.SetTop(kInfoPanelTop);
   infoPanel_.Show();
   pricesPanel_.Hide();
   DrawMap();

@@ -8,6 +8,7 @@
 
 #include "platform/form.h"
 #include "screens/screen_ui.h"
+#include "screens/shared/galaxy_map_lists.h"
 #include "screens/shared/picture_buttons.h"
 #include "screens/shared/tutorial_panel.h"
 #include "screens/travel/galaxy_map_view.h"
@@ -22,11 +23,6 @@ enum GalaxyMapButton : int {
   kGalaxyPricesCloseButton,
   kGalaxyInfoCloseButton,
 };
-
-// Where the prices panel sits: on the right when opened, on the left after a drag.
-inline constexpr int kPricesPanelRight = 437;
-inline constexpr int kPricesPanelLeft = 8;
-inline constexpr int kPricesPanelTop = 10;
 
 class GalaxyMapScreen : public platform::Form {
  public:

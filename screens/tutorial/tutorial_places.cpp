@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "rules/tutorial.h"
 #include "screens/shared/doors.h"
+#include "screens/shared/galaxy_map_lists.h"
 #include "state/fields.h"
 #include "state/galaxy_tables.h"
 #include "state/player_tables.h"
@@ -175,8 +176,9 @@ const PlacesRow kPlaces[] = {
     {.step = Step::OpenGalaxyMap, .panelOn = Travel, .place = At, .left = kRightPanel,
      .top = kTravelPanelTop, .arrowOn = Travel, .arrowAt = "GalaxyMapButton",
      .arrowShownAtOnce = false, .keepClear = "StarDate Body* SpaceFind* ControlFrame"},
+    // The words name the systems' names and the buttons, and so what "Prices" and "Info" open.
     {.step = Step::CloseGalaxyMap, .panelOn = GalaxyMap, .place = At, .left = 497, .top = 8,
-     .keepClear = "PricesButton InfoButton CloseButton"},
+     .keepClear = "SystemName* PricesButton InfoButton CloseButton"},
     {.step = Step::OpenOptions, .panelOn = Travel, .place = At, .left = kRightPanel,
      .top = kTravelPanelTop, .arrowOn = Travel, .arrowAt = "OptionsButton",
      .arrowShownAtOnce = false, .keepClear = "StarDate Body* SpaceFind* ControlFrame"},
@@ -294,6 +296,27 @@ constexpr ScreenReads kReads[] = {
     {Travel, "StarDate Credits ShieldBar ExperienceBar"},
 };
 
+// What a control opens on its own screen: the list or panel a click on it shows there, at each
+// place the screen shows it (its own size at (left, top); left -1: no further place). Where a
+// step's words name the control, the panel leaves that free too, whether it is open yet or not,
+// so the player finds it uncovered whenever he opens it. A control that opens another screen
+// needs no row: that screen stands over this one and its panel.
+struct OpenedPlace {
+  int left = -1, top = 0;
+};
+struct Opening {
+  TutorialScreen screen;
+  const char* control;
+  const char* opens;
+  OpenedPlace places[2];
+};
+constexpr Opening kOpenings[] = {
+    // The prices list opens at the map's right and goes to its left when dragged.
+    {GalaxyMap, "PricesButton", "PricesPanel",
+     {{kPricesPanelRight, kPricesPanelTop}, {kPricesPanelLeft, kPricesPanelTop}}},
+    {GalaxyMap, "InfoButton", "InfoPanel", {{kInfoPanelLeft, kInfoPanelTop}}},
+};
+
 
 bool Captioned(const platform::Control& c) {
   return (c.kind() == platform::Kind::Label || c.kind() == platform::Kind::Button ||
@@ -332,6 +355,24 @@ std::vector<platform::Rect> NamedRects(const std::vector<std::string>& names, co
   std::vector<platform::Rect> out;
   for (const std::string& name : names)
     for (const platform::Rect& r : NamedRects(name, own)) out.push_back(r);
+  return out;
+}
+
+// The screen rectangles of what the controls of `form` named in `names` open there, at every
+// place it opens.
+std::vector<platform::Rect> OpenedRects(const std::vector<std::string>& names, const platform::Form& form) {
+  std::vector<platform::Rect> out;
+  const platform::Rect formRect = form.ScreenRect();
+  for (const Opening& opening : kOpenings) {
+    if (FormOf(opening.screen) != form.Name() ||
+        std::find(names.begin(), names.end(), opening.control) == names.end())
+      continue;
+    const platform::Control* opened = form.Find(opening.opens);
+    if (!opened) continue;
+    for (const OpenedPlace& at : opening.places)
+      if (at.left >= 0)
+        out.push_back({formRect.x + at.left, formRect.y + at.top, opened->Width(), opened->Height()});
+  }
   return out;
 }
 
@@ -519,6 +560,7 @@ void ShowTutorialGuidance(Step step, std::string_view text1, std::string_view te
   }
   if (panel) {
     for (const platform::Rect& r : NamedRects(p.keepClear, panel->Owner())) keepClear.push_back(r);
+    for (const platform::Rect& r : OpenedRects(p.keepClear, panel->Owner())) keepClear.push_back(r);
     for (const platform::Rect& r : ReadRects(panel->Owner())) keepClear.push_back(r);
     const std::vector<platform::Rect> rather = NamedRects(p.ratherClear, panel->Owner());
     const int left = p.panelAtLayoutPlace ? panel->LayoutPlace().x : p.panelLeft;

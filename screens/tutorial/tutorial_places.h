@@ -68,9 +68,10 @@ std::string_view FormOf(TutorialScreen screen);
 // Shows the step's guidance with its texts: the arrow first, beside its control on a side where it
 // covers no other control and no caption (reaching into its own control's edge where every side
 // is taken, or below a screen that grows for it), then the panel where it leaves free the arrow,
-// its control, what the step's words name and what the player reads on that screen (made wider
-// where only a wider panel finds room, beside a screen too full for it, and on the trade window
-// where the travel screen beside it has none), its minimised twin where it covers no text.
+// its control, what the step's words name (the lists the buttons they name open there too, open
+// yet or not) and what the player reads on that screen (made wider where only a wider panel finds
+// room, beside a screen too full for it, and on the trade window where the travel screen beside
+// it has none), its minimised twin where it covers no text.
 void ShowTutorialGuidance(tutorial::Step step, std::string_view text1, std::string_view text2);
 // Moves the step's arrow on to the control it points at next (Buy, once Supplies are chosen),
 // without touching its blinking.

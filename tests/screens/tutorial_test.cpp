@@ -775,5 +775,66 @@ TEST_F(TutorialTest, EveryStepsPanelLeavesFreeWhatItNamesAndItsPointerCoversNoOt
   }
 }
 
+// The galaxy map's step names its "Prices" and "Info" buttons, so on each faction's map the lists
+// they open stand clear of the panel and of its minimised twin wherever they open: the prices list
+// at the map's right, and at its left once dragged there, the description at the left; the panel
+// stands beside the map, which keeps its own place on the screen, and the panel stays on it.
+TEST_F(TutorialTest, TheGalaxyMapsListsOpenClearOfItsPanel) {
+  using platform::Rect;
+  struct Case {
+    const char* label;  // clicked to open the list, and again to close it
+    const char* list;
+    int left;           // where the list stands: where it opens, or where a drag takes it
+  };
+  const Case kCases[] = {
+      {"PricesLabel", "PricesPanel", screens::kPricesPanelRight},
+      {"PricesLabel", "PricesPanel", screens::kPricesPanelLeft},
+      {"InfoLabel", "InfoPanel", screens::kInfoPanelLeft},
+  };
+  auto text = [](const Rect& r) {
+    return '(' + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) +
+           "x" + std::to_string(r.h) + ")";
+  };
+  auto& map = screens::GameForm<screens::GalaxyMapScreen>();
+  for (const Faction faction : state::kPowers) {
+    SCOPED_TRACE("faction " + std::to_string(state::Stored(faction)));
+    StartNewWorld(faction, kProfessionPirate);
+    state::TutorialActive = 1;
+    screens::BeginTutorialStep(Step::CloseGalaxyMap);
+    map.Prepare();
+    map.Show();
+    const Panel& panel = map.Get<Panel>("TutorialPanel");
+    const Panel& twin = map.Get<Panel>("TutorialMinimizedPanel");
+    ASSERT_TRUE(panel.Visible());
+    EXPECT_EQ(map.Left(), (platform::kScreenWidth - map.PaintedWidth()) / 2) << "the map at its own place";
+    const Rect p = panel.ScreenRect();
+    EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + p.w <= platform::kScreenWidth &&
+                p.y + p.h <= platform::kScreenHeight)
+        << "the panel leaves the screen: " << text(p);
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(std::string(c.list) + " at " + std::to_string(c.left));
+      ClickOn(map.Get<platform::Control>(c.label));
+      platform::Control& list = map.Get<platform::Control>(c.list);
+      ASSERT_TRUE(list.Visible());
+      list.SetLeft(c.left);
+      // The list's whole box and every row, heading and button it shows.
+      std::vector<std::pair<std::string, Rect>> shown{{c.list, list.ScreenRect()}};
+      for (platform::Control* inner : map.AllControls())
+        for (const platform::Control* q = inner->Parent(); q; q = q->Parent())
+          if (q == &list && inner->VisibleInForm()) shown.push_back({inner->Name(), screens::ShownRect(*inner)});
+      // Minimised, its twin covers none of it either.
+      const Rect m = twin.ScreenRect();
+      for (const auto& [name, r] : shown) {
+        EXPECT_FALSE(screens::Overlap(p, r)) << "the panel " << text(p) << " covers " << name << " " << text(r);
+        EXPECT_FALSE(screens::Overlap(m, r)) << "the twin " << text(m) << " covers " << name << " " << text(r);
+      }
+      ClickOn(map.Get<platform::Control>(c.label));
+      EXPECT_FALSE(list.Visible());
+    }
+    screens::StopTutorial();
+    map.Hide();
+  }
+}
+
 }  // namespace
 }  // namespace screens_test
