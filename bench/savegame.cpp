@@ -36,7 +36,8 @@ void FullGame() {
 }
 
 // A save into the same slot under the same name: the slot's pair is written, the unchanged
-// general data is not. Reported as the median of several runs, the figure a save costs.
+// general data is not, nor a name file (the general data names the slot already). Reported as the
+// median of several runs, the figure a save costs.
 void BM_SaveGameToFiles(benchmark::State& bench) {
   FullGame();
   const bench::ScratchFolder folder("savegame");
@@ -52,7 +53,8 @@ BENCHMARK(BM_SaveGameToFiles)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 
-// A save under a new name each time: the general data is written too.
+// A save under a new name each time: the slot's name file (the pair's fingerprint and the name) and
+// the general data are written too.
 void BM_SaveGameRenamingTheSlot(benchmark::State& bench) {
   FullGame();
   const bench::ScratchFolder folder("savegame");

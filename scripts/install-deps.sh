@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libx11-dev fonts-liberation2
   libjpeg-dev libpng-dev libcairo2-dev libfontconfig-dev
-  libogg-dev libvorbis-dev
+  libogg-dev libvorbis-dev libxxhash-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   # The display tests run the game on an X server of their own and destroy its window.

@@ -221,6 +221,20 @@ std::span<const std::uint8_t> BytesOf(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+// Writes a whole file to a fresh temporary file beside it, synced, then renames it over the old
+// one; the folder is synced after (best effort) when `syncFolder` says so.
+IoStatus PutWholeFile(FileSystem& fs, const FileContent& file, bool syncFolder) {
+  const std::filesystem::path temp = TempNameOf(file.file);
+  IoStatus status = WriteNewFile(fs, temp, file.bytes, true);
+  if (status.ok) status = fs.Rename(temp, file.file);
+  if (!status.ok) {
+    (void)fs.Remove(temp);
+    return status;
+  }
+  if (syncFolder) (void)fs.SyncFolder(file.file.parent_path());
+  return status;
+}
+
 // Gives the first file's current content the name "<name>.old", so an error after its rename can
 // put it back. A hard link copies nothing; where the folder allows none, the content is copied,
 // read no further than the new content's length (the layout's size).
@@ -375,7 +389,9 @@ IoStatus WriteFilePair(FileSystem& fs, const FileContent& first, const FileConte
   status = WriteNewFile(fs, secondTemp, second.bytes, true);
   if (!status.ok) return failBeforeCommit(second.file, status);
   if (companion != nullptr) {
-    status = WriteWholeFile(fs, *companion);
+    // Synced like the pair's new files, and put in place without a folder sync of its own: the
+    // one after the pair's renames makes its rename, made before them, lasting with theirs.
+    status = PutWholeFile(fs, *companion, false);
     if (!status.ok) return failBeforeCommit(companion->file, status);
     companionWritten = true;
   }
@@ -408,17 +424,7 @@ IoStatus WriteFilePair(FileSystem& fs, const FileContent& first, const FileConte
   return IoStatus::Success();
 }
 
-IoStatus WriteWholeFile(FileSystem& fs, const FileContent& file) {
-  const std::filesystem::path temp = TempNameOf(file.file);
-  IoStatus status = WriteNewFile(fs, temp, file.bytes, true);
-  if (status.ok) status = fs.Rename(temp, file.file);
-  if (!status.ok) {
-    (void)fs.Remove(temp);
-    return status;
-  }
-  (void)fs.SyncFolder(file.file.parent_path());
-  return status;
-}
+IoStatus WriteWholeFile(FileSystem& fs, const FileContent& file) { return PutWholeFile(fs, file, true); }
 
 bool FileHolds(FileSystem& fs, const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
   std::vector<std::uint8_t> held;

@@ -110,10 +110,11 @@ struct FileContent {
 //  5. the record and the old content's second name are removed.
 // An earlier write of the pair that was interrupted is finished or undone first. Should the second
 // rename fail, the first file gets its former content back. On a failure `failedFile` names the
-// file the failure concerns. A `companion`, when given, is written whole (as WriteWholeFile does)
-// after both new files and before the commit record, so it is in place whenever the new pair
-// counts as written; a write that fails or dies before the commit leaves it too, so whoever reads
-// it checks that it belongs to the pair there.
+// file the failure concerns. A `companion`, when given, is written whole (to a temporary file,
+// synced, renamed over the old one) after both new files and before the commit record, so it is in
+// place whenever the new pair counts as written; the folder sync after the pair's renames makes it
+// lasting with them, as it does the record. A write that fails or dies before the commit leaves it
+// too, so whoever reads it checks that it belongs to the pair there.
 IoStatus WriteFilePair(FileSystem& fs, const FileContent& first, const FileContent& second,
                        std::filesystem::path& failedFile, const FileContent* companion = nullptr);
 

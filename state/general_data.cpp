@@ -4,6 +4,7 @@
 #include "state/options.h"
 #include "state/table_shapes.h"
 
+#include <algorithm>
 #include <array>
 
 
@@ -277,6 +278,24 @@ void ForgetSlotNameFiles(const std::filesystem::path& folder, FileSystem& fs) {
     const std::filesystem::path file = folder / SlotNameFileName(slot);
     if (fs.Exists(file)) (void)fs.Remove(file);
   }
+}
+
+bool GeneralDataHoldsSlotSavedAs(const std::filesystem::path& folder, FileSystem& fs, int slot,
+                                 std::string_view name) {
+  if (slot < 1 || slot > kLastSaveSlotRow) return false;
+  std::vector<std::uint8_t> ints = GeneralDataIntBytes();
+  std::vector<std::uint8_t> texts = GeneralDataTextBytes();
+  const std::size_t record = kSlotFlagsStart + static_cast<std::size_t>(slot - 1);
+  StoreIntRecord(ints.data() + record * kIntRecordSize, 1);
+  std::vector<std::uint8_t> slotName;
+  AppendTextRecord(slotName, name);
+  std::copy(slotName.begin(), slotName.end(),
+            texts.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(slot - 1) * kTextRecordSize));
+  const std::filesystem::path intFile = folder / kGeneralDataIntName;
+  const std::filesystem::path textFile = folder / kGeneralDataTextName;
+  std::filesystem::path unfinished;
+  return FinishInterruptedPair(fs, intFile, textFile, unfinished).ok && FileHolds(fs, intFile, ints) &&
+         FileHolds(fs, textFile, texts);
 }
 
 IoStatus WriteGeneralDataFiles(const std::filesystem::path& folder, FileSystem& fs,

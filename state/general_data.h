@@ -62,6 +62,12 @@ std::string SlotNameFileName(int slot);
 // Removes the slot name files of `folder`: its general data now holds what they say.
 void ForgetSlotNameFiles(const std::filesystem::path& folder, FileSystem& fs);
 
+// Whether the general data in `folder` already holds what it will hold once slot `slot` is marked
+// used under `name`, the rest as the tables stand. A write of it that was interrupted is finished
+// or undone first, as writing it does; false when that fails or the files cannot be read.
+bool GeneralDataHoldsSlotSavedAs(const std::filesystem::path& folder, FileSystem& fs, int slot,
+                                 std::string_view name);
+
 // Writes both files into `folder`, replacing the old pair at once or not at all; a pair that
 // already holds the data as it stands is left alone. The slot name files there go once it is
 // written.

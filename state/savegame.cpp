@@ -9,7 +9,10 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <utility>
+
+#include <xxhash.h>
 
 #include "state/equipment.h"
 #include "state/fields.h"
@@ -356,6 +359,24 @@ std::string SaveGameIntName(int slot) { return "Savegame" + std::to_string(slot)
 std::string SaveGameTextName(int slot) { return "Savegame" + std::to_string(slot) + ".str"; }
 
 std::uint64_t PairFingerprint(std::span<const std::uint8_t> ints, std::span<const std::uint8_t> texts) {
+  XXH3_state_t* hashing = XXH3_createState();
+  if (hashing == nullptr) throw std::bad_alloc();
+  (void)XXH3_64bits_reset(hashing);
+  (void)XXH3_64bits_update(hashing, ints.data(), ints.size());
+  (void)XXH3_64bits_update(hashing, texts.data(), texts.size());
+  const std::uint64_t hash = XXH3_64bits_digest(hashing);
+  XXH3_freeState(hashing);
+  return hash;
+}
+
+namespace {
+
+// The first line of a slot name file starts so, before the fingerprint's 16 hex digits.
+constexpr std::string_view kFingerprintKind = "xxh3 ";
+
+// The fingerprint the earlier builds gave a pair in its name file: FNV-1a (64 bits) of the two
+// files. Computed only for such a name file found at a start.
+std::uint64_t EarlierPairFingerprint(std::span<const std::uint8_t> ints, std::span<const std::uint8_t> texts) {
   std::uint64_t hash = 14695981039346656037ull;
   for (const std::span<const std::uint8_t> bytes : {ints, texts}) {
     for (const std::uint8_t b : bytes) hash = (hash ^ b) * 1099511628211ull;
@@ -363,10 +384,12 @@ std::uint64_t PairFingerprint(std::span<const std::uint8_t> ints, std::span<cons
   return hash;
 }
 
+}  // namespace
+
 std::string SlotNameFileText(std::uint64_t fingerprint, std::string_view name) {
   char digits[17];
   std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(fingerprint));
-  return std::string(digits) + "\n" + std::string(name) + "\n";
+  return std::string(kFingerprintKind) + digits + "\n" + std::string(name) + "\n";
 }
 
 FileContent SlotNameFile(const std::filesystem::path& folder, int slot, const std::string& text) {
@@ -461,10 +484,18 @@ SaveResult SaveGame(int slot, std::string_view name, const std::filesystem::path
             false};
   }
   const std::string slotName = SaveSlotName(name);
-  const std::string nameText = SlotNameFileText(PairFingerprint(ints, texts), slotName);
+  // The name file names the new pair should the save be cut short before the general data names
+  // it. A general data that already holds the slot under this name (and all else as it will be)
+  // names the new pair as it named the old, whenever the save stops: no name file is written then,
+  // unless one of an earlier save is there to be replaced.
+  const bool listedAsSaved = !fs.Exists(folder / SlotNameFileName(slot)) &&
+                             GeneralDataHoldsSlotSavedAs(folder, fs, slot, slotName);
+  const std::string nameText =
+      listedAsSaved ? std::string() : SlotNameFileText(PairFingerprint(ints, texts), slotName);
   const FileContent nameFile = SlotNameFile(folder, slot, nameText);
   std::filesystem::path failed;
-  const IoStatus status = WriteFilePair(fs, {intFile, ints}, {textFile, texts}, failed, &nameFile);
+  const IoStatus status =
+      WriteFilePair(fs, {intFile, ints}, {textFile, texts}, failed, listedAsSaved ? nullptr : &nameFile);
   if (!status.ok) {
     const FolderProblem problem = FindFolderProblem(folder);
     return {{false, std::string(kSaveFailedTopic),
@@ -479,6 +510,12 @@ SaveResult SaveGame(int slot, std::string_view name, const std::filesystem::path
   // Both files are in place: only now does the slot count as used.
   SaveSlotUsed[slot] = 1;
   SaveSlotNames[slot] = slotName;
+  if (listedAsSaved) {
+    // The general data holds the tables as they now stand; the name files any earlier save left
+    // go, as they do once it is written.
+    ForgetSlotNameFiles(folder, fs);
+    return {true, "Game saved!", "The game has been successfully saved."};
+  }
   const IoStatus general = WriteGeneralDataFiles(folder, fs, failed);
   if (!general.ok) {
     // The game is saved, though not "Game saved!": the slot's name file stays, so the next start
@@ -495,19 +532,34 @@ SaveResult SaveGame(int slot, std::string_view name, const std::filesystem::path
 
 namespace {
 
-// The fingerprint and the name a slot name file holds; false when there is none, or it is not one
-// the game wrote.
-bool ReadSlotNameFile(FileSystem& fs, const std::filesystem::path& file, std::uint64_t& fingerprint,
-                      std::string& name) {
+// What a slot name file says: the fingerprint of the pair it names, whether an earlier build gave
+// it (FNV-1a, EarlierPairFingerprint), and the name.
+struct SlotNameRecord {
+  std::uint64_t fingerprint = 0;
+  bool earlierFingerprint = false;
+  std::string name;
+};
+
+// What a slot name file holds; false when there is none, or it is not one the game wrote.
+bool ReadSlotNameFile(FileSystem& fs, const std::filesystem::path& file, SlotNameRecord& record) {
   std::vector<std::uint8_t> bytes;
   if (!fs.ReadAll(file, bytes, 64u << 10).ok) return false;
-  const std::string text(bytes.begin(), bytes.end());
+  std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  record.earlierFingerprint = !text.starts_with(kFingerprintKind);
+  if (!record.earlierFingerprint) text.remove_prefix(kFingerprintKind.size());
   if (text.size() < 18 || text[16] != '\n' || !text.ends_with('\n')) return false;
-  const std::string digits = text.substr(0, 16);
+  const std::string digits(text.substr(0, 16));
   if (digits.find_first_not_of("0123456789abcdef") != std::string::npos) return false;
-  fingerprint = std::stoull(digits, nullptr, 16);
-  name = text.substr(17, text.size() - 18);
+  record.fingerprint = std::stoull(digits, nullptr, 16);
+  record.name = std::string(text.substr(17, text.size() - 18));
   return true;
+}
+
+// Whether a slot name file names this pair.
+bool NamesThePair(const SlotNameRecord& record, std::span<const std::uint8_t> ints,
+                  std::span<const std::uint8_t> texts) {
+  return (record.earlierFingerprint ? EarlierPairFingerprint(ints, texts) : PairFingerprint(ints, texts)) ==
+         record.fingerprint;
 }
 
 // The pair of a slot as a load reads it; false when it is not whole or does not pass the checks.
@@ -542,14 +594,13 @@ void FindSavedSlots(const std::filesystem::path& folder, FileSystem& fs) {
     // What a write of the name file cut short left.
     if (std::filesystem::path temp = nameFile; fs.Exists(temp += ".tmp")) (void)fs.Remove(temp);
     if (fs.Exists(nameFile)) {
-      std::uint64_t fingerprint = 0;
-      std::string name;
+      SlotNameRecord record;
       std::vector<std::uint8_t> ints;
       std::vector<std::uint8_t> texts;
-      if (ReadSlotNameFile(fs, nameFile, fingerprint, name) && ReadWholePair(fs, folder, slot, ints, texts) &&
-          PairFingerprint(ints, texts) == fingerprint) {
+      if (ReadSlotNameFile(fs, nameFile, record) && ReadWholePair(fs, folder, slot, ints, texts) &&
+          NamesThePair(record, ints, texts)) {
         SaveSlotUsed[slot] = 1;
-        SaveSlotNames[slot] = name;
+        SaveSlotNames[slot] = record.name;
         namedByTheirSaves = true;
         continue;
       }

@@ -78,9 +78,12 @@ std::string SaveGameIntName(int slot);
 std::string SaveGameTextName(int slot);
 
 // The slot name files ("Savegame1.name" ..., SlotNameFileName in the general data's header) name the
-// pair they belong to by this fingerprint of its bytes: FNV-1a (64 bits) of the two files.
+// pair they belong to by this fingerprint of its bytes: XXH3 (64 bits) of the two files, one after
+// the other.
 std::uint64_t PairFingerprint(std::span<const std::uint8_t> ints, std::span<const std::uint8_t> texts);
-// A slot name file's content: the fingerprint in 16 hex digits, a line end, the name, a line end.
+// A slot name file's content: "xxh3 ", the fingerprint in 16 hex digits, a line end, the name, a line
+// end. (A name file of the earlier builds, which fingerprinted the pair by FNV-1a, holds the 16 hex
+// digits alone on its first line; it is still read.)
 std::string SlotNameFileText(std::uint64_t fingerprint, std::string_view name);
 // The slot name file of `slot` in `folder` holding `text` (which the caller keeps alive).
 FileContent SlotNameFile(const std::filesystem::path& folder, int slot, const std::string& text);
@@ -115,7 +118,10 @@ struct SaveResult : FileResult {
 };
 
 // The file step of a confirmed save: writes the slot's two files into `folder` (with the slot's name
-// file), then marks the slot used, gives it SaveSlotName(`name`) and writes the general data. The
+// file), then marks the slot used, gives it SaveSlotName(`name`) and writes the general data. A save
+// under the name the slot already has, where the general data there holds all it will hold after
+// the save and no name file of an earlier save is there, writes neither a name file nor the general
+// data: the list names the new pair as it named the old, whenever the save is cut short. The
 // caller has asked kReallySaveTopic first and shows the result: "Game saved!" or what went wrong. A
 // failed save keeps the slot's former files, flag and name. A save whose general data cannot be
 // written is saved but not "Game saved!": it says so ("Write error!"), and its name file keeps the

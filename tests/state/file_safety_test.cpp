@@ -65,14 +65,15 @@ class KilledSave : public ::testing::Test {
   // Starts from the old game saved as "Old" (its general data included), then saves the new game
   // as "New" and stops dead before step `crashAt`; then starts again: reads the general data and
   // loads the slot, as the next run of the game does.
-  Found SaveKilledAt(int crashAt, const std::string& failRename, bool noLinks) {
+  Found SaveKilledAt(int crashAt, const std::string& failRename, bool noLinks,
+                     const std::string& newName = "New") {
     for (const std::string& f : folder.Files()) fs::remove(folder / f);
     for (const std::string& f : saved.Files()) fs::copy_file(saved / f, folder / f);
     EXPECT_TRUE(ReadGeneralData(folder.path()).ok);
     Put(newGame);
     ProbeFileSystem dying(crashAt, failRename, noLinks);
     try {
-      (void)SaveGame(1, "New", folder.path(), dying);
+      (void)SaveGame(1, newName, folder.path(), dying);
     } catch (const SimulatedCrash&) {
     }
 
@@ -92,7 +93,7 @@ class KilledSave : public ::testing::Test {
       return Found::Old;
     }
     if (found == newGame) {
-      EXPECT_EQ(shown, "New");
+      EXPECT_EQ(shown, newName);
       return Found::New;
     }
     return Found::Mix;
@@ -171,6 +172,54 @@ TEST_F(KilledSave, AtEveryFileStepLoadsAsTheWholeOldOrTheWholeNewGame) {
     EXPECT_GT(olds, 0);
     EXPECT_GT(news, 0);
   }
+}
+
+TEST_F(KilledSave, ASaveUnderTheSlotsOwnNameKilledAtEveryFileStepShowsThatName) {
+  // A save under the name the list already gives the slot, with nothing else of the list changed:
+  // the list names the new pair as it named the old, so the save leaves the general data as it is.
+  // Stopped dead before each step, the slot loads the whole old or the whole new game under that
+  // name, also where an earlier save cut short left a name file naming the new game's bytes under
+  // another name.
+  const struct {
+    const char* what;
+    std::string failRename;
+    bool noLinks = false;
+    bool staleNameFile = false;
+  } cases[] = {
+      {"a save that succeeds", ""},
+      {"the slot's second rename fails", "Savegame1.str"},
+      {"the slot's second rename fails in a folder without hard links", "Savegame1.str", true},
+      {"a save beside a name file naming its game otherwise", "", false, true},
+  };
+  const std::string staleText = SlotNameFileText(PairFingerprint(newGame.ints, newGame.texts), "Stale");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(saved / "Savegame1.name");
+    if (c.staleNameFile) WriteFile(saved / "Savegame1.name", Bytes(staleText.begin(), staleText.end()));
+    for (const std::string& f : folder.Files()) fs::remove(folder / f);
+    for (const std::string& f : saved.Files()) fs::copy_file(saved / f, folder / f);
+    ASSERT_TRUE(ReadGeneralData(folder.path()).ok);
+    const Bytes generalInts = ReadFile(folder / "GeneralData.int");
+    const Bytes generalTexts = ReadFile(folder / "GeneralData.str");
+    ProbeFileSystem counting(ProbeFileSystem::kNever, c.failRename, c.noLinks);
+    Put(newGame);
+    (void)SaveGame(1, "Old", folder.path(), counting);
+    EXPECT_EQ(folder.Files(), kWholeFolder) << "no name file beside the pair";
+    EXPECT_EQ(ReadFile(folder / "GeneralData.int"), generalInts);
+    EXPECT_EQ(ReadFile(folder / "GeneralData.str"), generalTexts);
+    const int steps = counting.steps();
+    ASSERT_GT(steps, 10);
+    int olds = 0;
+    int news = 0;
+    for (int crashAt = 0; crashAt < steps; ++crashAt) {
+      const Found found = SaveKilledAt(crashAt, c.failRename, c.noLinks, "Old");
+      ASSERT_NE(found, Found::Mix) << "killed before step " << crashAt << " of " << steps;
+      (found == Found::Old ? olds : news) += 1;
+    }
+    EXPECT_GT(olds, 0);
+    EXPECT_GT(news, 0);
+  }
+  fs::remove(saved / "Savegame1.name");
 }
 
 TEST_F(KilledSave, AFirstSaveKilledAtEveryFileStepLeavesTheSlotEmptyOrShowsItAndLoads) {

@@ -2,6 +2,7 @@
 // characters with its star date, and the files on disk decide which slots are used.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "random_game.h"
@@ -145,6 +146,61 @@ TEST_F(SavedSlots, TheFilesOnDiskDecideWhichSlotsAreUsed) {
       EXPECT_FALSE(load.ok);
       EXPECT_NE(load.text.find(c.loadSays), std::string::npos) << load.text;
     }
+  }
+}
+
+// The fingerprint the earlier builds wrote into a slot name file: FNV-1a (64 bits) of the pair,
+// in 16 hex digits.
+std::string EarlierFingerprint(const Bytes& ints, const Bytes& texts) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const Bytes* bytes : {&ints, &texts}) {
+    for (const std::uint8_t b : *bytes) hash = (hash ^ b) * 1099511628211ull;
+  }
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+  return digits;
+}
+
+TEST_F(SavedSlots, ANameFileIsTakenOnlyWhereItNamesThePairBesideIt) {
+  // A save cut short before the general data named it leaves a name file; one left by an earlier
+  // build, whose fingerprint was FNV-1a, is read as well as the one this build writes.
+  const Bytes ints = ReadFile(folder / "Savegame1.int");
+  const Bytes texts = ReadFile(folder / "Savegame1.str");
+  Bytes otherInts = ints;
+  PutRecord(otherInts, kSaveGameIntRecords - 1, 726);  // the same game a day on
+  const std::string earlier = EarlierFingerprint(ints, texts);
+  const struct {
+    const char* what;
+    std::string nameFile;
+    std::string shownName;
+  } cases[] = {
+      {"this build's name file of the pair", SlotNameFileText(PairFingerprint(ints, texts), "Cut short"),
+       "Cut short"},
+      {"an earlier build's name file of the pair", earlier + "\nCut short earlier\n", "Cut short earlier"},
+      {"this build's name file of another pair", SlotNameFileText(PairFingerprint(otherInts, texts), "Other"),
+       "Saved"},
+      {"an earlier build's name file of another pair", EarlierFingerprint(otherInts, texts) + "\nOther\n",
+       "Saved"},
+      {"an earlier build's fingerprint under this build's mark", "xxh3 " + earlier + "\nMixed\n", "Saved"},
+      {"a name file cut short", earlier.substr(0, 10), "Saved"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetGeneralDataDefaults();
+    ASSERT_TRUE(ReadGeneralData(folder.path()).ok);
+    ASSERT_EQ(SaveSlotNames[1], "Saved");
+    WriteFile(folder / "Savegame1.name", Bytes(c.nameFile.begin(), c.nameFile.end()));
+    FindSavedSlots(folder.path());
+    EXPECT_EQ(SaveSlotUsed[1], 1);
+    EXPECT_EQ(SaveSlotNames[1], c.shownName);
+    // Taken or not, the name file goes; a name taken stands in the general data from now on.
+    EXPECT_FALSE(fs::exists(folder / "Savegame1.name"));
+    SaveSlotNames[1].clear();
+    ASSERT_TRUE(ReadGeneralData(folder.path()).ok);
+    EXPECT_EQ(SaveSlotNames[1], c.shownName);
+    // Back to the list the fixture saved.
+    SaveSlotNames[1] = "Saved";
+    ASSERT_TRUE(WriteGeneralData(folder.path()).ok);
   }
 }
 
