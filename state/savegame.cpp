@@ -514,7 +514,7 @@ SaveResult SaveGame(int slot, std::string_view name, const std::filesystem::path
     // The general data holds the tables as they now stand; the name files any earlier save left
     // go, as they do once it is written.
     ForgetSlotNameFiles(folder, fs);
-    return {true, "Game saved!", "The game has been successfully saved."};
+    return {{true, "Game saved!", "The game has been successfully saved."}, true};
   }
   const IoStatus general = WriteGeneralDataFiles(folder, fs, failed);
   if (!general.ok) {

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "state/data_folder.h"
@@ -113,8 +114,10 @@ std::string SaveSlotName(std::string_view name);
 // files are in place and the slot is used under its new name. That holds also where the general
 // data after them could not be written: the game is saved, but the save is not `ok` ("Write
 // error!").
+// Each result says both, so that a save cannot report one and forget the other.
 struct SaveResult : FileResult {
-  bool pairWritten = false;
+  SaveResult(FileResult told, bool written) : FileResult(std::move(told)), pairWritten(written) {}
+  bool pairWritten;
 };
 
 // The file step of a confirmed save: writes the slot's two files into `folder` (with the slot's name

@@ -233,6 +233,11 @@ TEST_F(SaveGameTest, SavingMarksTheSlotAndWritesTheGeneralData) {
   const Bytes general = ReadFile(folder / "GeneralData.int");
   EXPECT_EQ(IntRecordAt(general, 3), 1);
   EXPECT_EQ(TextRecordAt(ReadFile(folder / "GeneralData.str"), 3), "Before the war");
+  // Saved again under the same name: the list already names it, and the save says so all the same.
+  const SaveResult again = SaveGame(4, "Before the war", folder.path());
+  EXPECT_TRUE(again.ok) << again.text;
+  EXPECT_TRUE(again.pairWritten);
+  EXPECT_EQ(again.topic, "Game saved!");
 }
 
 TEST_F(SaveGameTest, TextsAreConvertedAtTheFileBoundary) {
