@@ -97,6 +97,15 @@ constexpr const char* kNothingTold =
     "expect TextPopup.Visible false\n"
     "click Start.WelcomeCloseButton\n";
 
+// A start whose copy fails, ended at once: the general data at the end is held back too.
+constexpr const char* kCopyFailedAndEndHeldBack =
+    "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
+    "answer continue\n"
+    "click Start.WelcomeCloseButton\n"
+    "click Start.ExitButton\n"
+    "expect TextPopup.Topic.Caption \"Write error!\"\n"
+    "answer continue\n";
+
 constexpr const char* kLeaveTravelScreen =
     "click TravelScreen.OptionsButton\n"
     "click TravelScreen.ExitToMenuLabel\n"
@@ -601,13 +610,7 @@ TEST_F(DataFolderCases, ACopyThatBroughtNothingTellsNothingOnceTheEarlierFilesAr
     SetUp();
     MakeEarlierFolder();
     RunningProgram failed(earlier(), data(),
-                          "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
-                          "answer continue\n"
-                          "click Start.WelcomeCloseButton\n"
-                          "click Start.ExitButton\n"
-                          "expect TextPopup.Topic.Caption \"Write error!\"\n"
-                          "answer continue\n",
-                          FaultAt(c.faults, false));
+                          kCopyFailedAndEndHeldBack, FaultAt(c.faults, false));
     ExpectClean(failed);
     EXPECT_FALSE(fs::exists(data() / "GeneralData.int"));
     for (const auto& [name, bytes] : earlierFiles) fs::remove(earlier() / name);
@@ -624,13 +627,7 @@ TEST_F(DataFolderCases, ACopyWhoseFolderIsGoneEndsWithOneTrueNoticeAndTheDataFol
   // saves into the data folder from then on, and later starts say nothing.
   MakeEarlierFolder();
   RunningProgram failed(earlier(), data(),
-                         "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
-                         "answer continue\n"
-                         "click Start.WelcomeCloseButton\n"
-                         "click Start.ExitButton\n"
-                         "expect TextPopup.Topic.Caption \"Write error!\"\n"
-                         "answer continue\n",
-                         FaultAt("Savegame4.int.tmp", false));
+                         kCopyFailedAndEndHeldBack, FaultAt("Savegame4.int.tmp", false));
   ExpectClean(failed);
   fs::rename(earlier(), work / "moved");
   RunningProgram ended(work / "start", data(),
