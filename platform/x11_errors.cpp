@@ -51,8 +51,10 @@ void HandleX11Errors() {
 void WatchX11Window(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+  if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
     watchedWindow = info.info.x11.window;
+    App().WatchDisplayConnection(ConnectionNumber(info.info.x11.display));
+  }
 }
 
 }  // namespace platform

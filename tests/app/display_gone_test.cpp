@@ -5,13 +5,15 @@
 // data written as at any end and no game saved. The X server ended while the music plays and the
 // disk is slow to take the general data, so that SDL's audio thread meets the lost display too
 // while the general data is written: the program still ends once, after writing it, run after
-// run. Skipped where Xvfb or xdotool is not installed (scripts/install-deps.sh installs both for
-// CI).
+// run. Whatever a thread is doing when the X server ends (the main thread stopped for good, the
+// disk not answering the general data's writing) the program ends within seconds. Skipped where
+// Xvfb or xdotool is not installed (scripts/install-deps.sh installs both for CI).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -244,6 +246,75 @@ TEST_F(DisplayGone, TheServerEndedWhileMusicPlaysEndsOnlyOnceTheGeneralDataIsWri
     EXPECT_TRUE(said != std::string::npos && errors.find(farewell, said + 1) == std::string::npos)
         << "said once:\n" << errors;
     support::ExpectGeneralDataWrittenAndNoGameSaved(folder);
+  }
+}
+
+// What holds the program up when the X server ends: its main thread, stopped for good (waiting
+// for a lock that is never let go, say) so that no thread touches the display any more, or a disk
+// that never finishes taking the general data.
+enum class HeldUp { MainThread, GeneralDataDisk };
+
+struct HeldUpCase {
+  const char* name;
+  const char* steps;
+  HeldUp heldUp;
+};
+
+const HeldUpCase kHeldUpCases[] = {
+    {"start screen, main thread stopped", "", HeldUp::MainThread},
+    {"in a game, main thread stopped", kInAGame, HeldUp::MainThread},
+    {"start screen, the general data's disk not answering", "", HeldUp::GeneralDataDisk},
+};
+
+// A hang would run on for good; the program ends within seconds of the loss, and this leaves room
+// for a loaded machine.
+constexpr auto kEndAwaited = std::chrono::seconds(40);
+
+TEST_F(DisplayGone, TheProgramEndsWithinSecondsWhateverAThreadIsDoing) {
+  constexpr int kFormerStartCount = 7;
+  const fs::path folder = fs::path(::testing::TempDir()) / "display_gone_held_up";
+  for (const HeldUpCase& c : kHeldUpCases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const bool mainThread = c.heldUp == HeldUp::MainThread;
+    if (!mainThread) {
+      // The general data of an earlier start, which the unfinished writing must leave whole.
+      state::SetGeneralDataDefaults();
+      state::StartCount = kFormerStartCount;
+      ASSERT_TRUE(state::WriteGeneralData(folder).ok);
+    }
+    XServer server;
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+    support::ProgramSetup setup = On(server);
+    const char* asanOptions = std::getenv("ASAN_OPTIONS");
+    setup.environment.insert(
+        setup.environment.end(),
+        {{"LD_PRELOAD", std::string(SLOW_GENERAL_DATA_LIBRARY) + (mainThread ? " " STUCK_MAIN_THREAD_LIBRARY : "")},
+         {"ASAN_OPTIONS", std::string(asanOptions ? asanOptions : "") +
+                              (asanOptions && *asanOptions ? ":" : "") + "verify_asan_link_order=0"}});
+    if (!mainThread) setup.environment.emplace_back("SLOW_GENERAL_DATA_NEVER", "1");
+    RunningProgram program(folder, folder, UntilReady(c.steps), setup);
+    ASSERT_TRUE(program.Ready()) << program.Errors();
+    if (mainThread) {
+      // The main thread's id is the process's.
+      syscall(SYS_tgkill, program.Pid(), program.Pid(), SIGUSR1);
+      ASSERT_TRUE(program.Printed("stuck")) << program.Errors();
+    }
+
+    server.Kill();
+    const int status = program.WaitForEnd(kEndAwaited);
+    ASSERT_NE(status, -1) << "still running " << kEndAwaited.count() << " s after the display was lost\n"
+                          << program.Errors();
+    ExpectEndedCleanly(program, status);
+    if (mainThread) {
+      support::ExpectGeneralDataWrittenAndNoGameSaved(folder);
+    } else {
+      state::SetGeneralDataDefaults();
+      const state::FileResult read = state::ReadGeneralData(folder);
+      ASSERT_TRUE(read.ok) << read.text;
+      EXPECT_EQ(state::StartCount, kFormerStartCount) << "the earlier general data kept whole";
+    }
   }
 }
 
