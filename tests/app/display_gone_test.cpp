@@ -131,6 +131,17 @@ support::ProgramSetup On(const XServer& server) {
           .startedUnder = {}};
 }
 
+// `setup` with `libraries` (separated by spaces) preloaded into the program.
+void Preload(support::ProgramSetup& setup, const std::string& libraries) {
+  const char* asanOptions = std::getenv("ASAN_OPTIONS");
+  setup.environment.insert(
+      setup.environment.end(),
+      {{"LD_PRELOAD", libraries},
+       // A sanitized program takes the stand-ins before its own runtime when told not to mind.
+       {"ASAN_OPTIONS", std::string(asanOptions ? asanOptions : "") +
+                            (asanOptions && *asanOptions ? ":" : "") + "verify_asan_link_order=0"}});
+}
+
 // Whether the process `pid` holds a music file open: its background music plays.
 bool PlaysMusic(pid_t pid) {
   std::error_code listing, reading;
@@ -221,13 +232,7 @@ TEST_F(DisplayGone, TheServerEndedWhileMusicPlaysEndsOnlyOnceTheGeneralDataIsWri
     XServer server;
     ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
     support::ProgramSetup setup = On(server);
-    const char* asanOptions = std::getenv("ASAN_OPTIONS");
-    setup.environment.insert(
-        setup.environment.end(),
-        {{"LD_PRELOAD", SLOW_GENERAL_DATA_LIBRARY},
-         // A sanitized program takes the stand-in before its own runtime when told not to mind.
-         {"ASAN_OPTIONS", std::string(asanOptions ? asanOptions : "") +
-                              (asanOptions && *asanOptions ? ":" : "") + "verify_asan_link_order=0"}});
+    Preload(setup, SLOW_GENERAL_DATA_LIBRARY);
     RunningProgram program(folder, folder, UntilReady(kInAGame), setup);
     ASSERT_TRUE(program.Ready()) << program.Errors();
     // The background music starts by its timer, about a second in.
@@ -287,12 +292,8 @@ TEST_F(DisplayGone, TheProgramEndsWithinSecondsWhateverAThreadIsDoing) {
     XServer server;
     ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
     support::ProgramSetup setup = On(server);
-    const char* asanOptions = std::getenv("ASAN_OPTIONS");
-    setup.environment.insert(
-        setup.environment.end(),
-        {{"LD_PRELOAD", std::string(SLOW_GENERAL_DATA_LIBRARY) + (mainThread ? " " STUCK_MAIN_THREAD_LIBRARY : "")},
-         {"ASAN_OPTIONS", std::string(asanOptions ? asanOptions : "") +
-                              (asanOptions && *asanOptions ? ":" : "") + "verify_asan_link_order=0"}});
+    Preload(setup, mainThread ? SLOW_GENERAL_DATA_LIBRARY " " STUCK_MAIN_THREAD_LIBRARY
+                              : SLOW_GENERAL_DATA_LIBRARY);
     if (!mainThread) setup.environment.emplace_back("SLOW_GENERAL_DATA_NEVER", "1");
     RunningProgram program(folder, folder, UntilReady(c.steps), setup);
     ASSERT_TRUE(program.Ready()) << program.Errors();
@@ -304,8 +305,8 @@ TEST_F(DisplayGone, TheProgramEndsWithinSecondsWhateverAThreadIsDoing) {
 
     server.Kill();
     const int status = program.WaitForEnd(kEndAwaited);
-    ASSERT_NE(status, -1) << "still running " << kEndAwaited.count() << " s after the display was lost\n"
-                          << program.Errors();
+    ASSERT_NE(status, -1) << "still running " << kEndAwaited.count()
+                          << " s after the display was lost\n" << program.Errors();
     ExpectEndedCleanly(program, status);
     if (mainThread) {
       support::ExpectGeneralDataWrittenAndNoGameSaved(folder);
