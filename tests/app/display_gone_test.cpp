@@ -6,7 +6,8 @@
 // disk is slow to take the general data, so that SDL's audio thread meets the lost display too
 // while the general data is written: the program still ends once, after writing it, run after
 // run. Whatever a thread is doing when the X server ends (the main thread stopped for good, the
-// disk not answering the general data's writing) the program ends within seconds. Skipped where
+// disk not answering the general data's writing, the end after SIGTERM still writing it) the
+// program ends within seconds, the general data written once at a time. Skipped where
 // Xvfb or xdotool is not installed (scripts/install-deps.sh installs both for CI).
 #include <gtest/gtest.h>
 
@@ -255,9 +256,10 @@ TEST_F(DisplayGone, TheServerEndedWhileMusicPlaysEndsOnlyOnceTheGeneralDataIsWri
 }
 
 // What holds the program up when the X server ends: its main thread, stopped for good (waiting
-// for a lock that is never let go, say) so that no thread touches the display any more, or a disk
-// that never finishes taking the general data.
-enum class HeldUp { MainThread, GeneralDataDisk };
+// for a lock that is never let go, say) so that no thread touches the display any more; a disk
+// that never finishes taking the general data; or the main thread's own end (SIGTERM) still
+// writing the general data on a slow disk, so that the farewell comes to write it meanwhile.
+enum class HeldUp { MainThread, GeneralDataDisk, EndStillWriting };
 
 struct HeldUpCase {
   const char* name;
@@ -269,6 +271,7 @@ const HeldUpCase kHeldUpCases[] = {
     {"start screen, main thread stopped", "", HeldUp::MainThread},
     {"in a game, main thread stopped", kInAGame, HeldUp::MainThread},
     {"start screen, the general data's disk not answering", "", HeldUp::GeneralDataDisk},
+    {"in a game, SIGTERM's end still writing", kInAGame, HeldUp::EndStillWriting},
 };
 
 // A hang would run on for good; the program ends within seconds of the loss, and this leaves room
@@ -282,8 +285,7 @@ TEST_F(DisplayGone, TheProgramEndsWithinSecondsWhateverAThreadIsDoing) {
     SCOPED_TRACE(c.name);
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const bool mainThread = c.heldUp == HeldUp::MainThread;
-    if (!mainThread) {
+    if (c.heldUp == HeldUp::GeneralDataDisk) {
       // The general data of an earlier start, which the unfinished writing must leave whole.
       state::SetGeneralDataDefaults();
       state::StartCount = kFormerStartCount;
@@ -292,15 +294,30 @@ TEST_F(DisplayGone, TheProgramEndsWithinSecondsWhateverAThreadIsDoing) {
     XServer server;
     ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
     support::ProgramSetup setup = On(server);
-    Preload(setup, mainThread ? SLOW_GENERAL_DATA_LIBRARY " " STUCK_MAIN_THREAD_LIBRARY
-                              : SLOW_GENERAL_DATA_LIBRARY);
-    if (!mainThread) setup.environment.emplace_back("SLOW_GENERAL_DATA_NEVER", "1");
+    switch (c.heldUp) {
+      case HeldUp::MainThread:
+        Preload(setup, SLOW_GENERAL_DATA_LIBRARY " " STUCK_MAIN_THREAD_LIBRARY);
+        break;
+      case HeldUp::GeneralDataDisk:
+        Preload(setup, SLOW_GENERAL_DATA_LIBRARY);
+        setup.environment.emplace_back("SLOW_GENERAL_DATA_NEVER", "1");
+        break;
+      case HeldUp::EndStillWriting:
+        // Each of the pair's files takes 2.5 s: the loop thread still writes when the farewell's
+        // turn comes, 3 s after the loss.
+        Preload(setup, SLOW_GENERAL_DATA_LIBRARY);
+        setup.environment.emplace_back("SLOW_GENERAL_DATA_MS", "2500");
+        break;
+    }
     RunningProgram program(folder, folder, UntilReady(c.steps), setup);
     ASSERT_TRUE(program.Ready()) << program.Errors();
-    if (mainThread) {
+    if (c.heldUp == HeldUp::MainThread) {
       // The main thread's id is the process's.
       syscall(SYS_tgkill, program.Pid(), program.Pid(), SIGUSR1);
       ASSERT_TRUE(program.Printed("stuck")) << program.Errors();
+    } else if (c.heldUp == HeldUp::EndStillWriting) {
+      kill(program.Pid(), SIGTERM);
+      ASSERT_TRUE(program.Printed("syncing general data")) << program.Errors();
     }
 
     server.Kill();
@@ -308,13 +325,15 @@ TEST_F(DisplayGone, TheProgramEndsWithinSecondsWhateverAThreadIsDoing) {
     ASSERT_NE(status, -1) << "still running " << kEndAwaited.count()
                           << " s after the display was lost\n" << program.Errors();
     ExpectEndedCleanly(program, status);
-    if (mainThread) {
-      support::ExpectGeneralDataWrittenAndNoGameSaved(folder);
-    } else {
+    if (c.heldUp == HeldUp::GeneralDataDisk) {
       state::SetGeneralDataDefaults();
       const state::FileResult read = state::ReadGeneralData(folder);
       ASSERT_TRUE(read.ok) << read.text;
       EXPECT_EQ(state::StartCount, kFormerStartCount) << "the earlier general data kept whole";
+    } else {
+      // Written once at a time: a second writer beside the first would trip over its files.
+      EXPECT_EQ(program.Errors().find("could not be written"), std::string::npos) << program.Errors();
+      support::ExpectGeneralDataWrittenAndNoGameSaved(folder);
     }
   }
 }
