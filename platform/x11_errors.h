@@ -13,6 +13,8 @@
 //   and timer threads too when they send an event: the farewell runs once, on the event loop's
 //   thread, and the others wait inside the handler for the end it brings. A watch on the game's
 //   connection learns of the break even when no thread meets it (Application::WatchDisplayConnection).
+//   SIGPIPE is caught and let pass, so that a request written to the closed connection meets the
+//   break too rather than end the process before the farewell.
 #pragma once
 
 struct SDL_Window;
