@@ -6,18 +6,22 @@
 #include "platform/x11_errors.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 namespace platform {
@@ -618,22 +622,45 @@ namespace {
 
 // The thread that opened the display and runs the event loops; the game's state is its own.
 std::thread::id loopThread;
-// Set by the first thread that goes on to say the farewell and end the process; every other
-// thread that meets the lost display after it waits for that end.
+// The display's connection is known to be broken: a thread met the break inside Xlib, or the
+// watch saw the X server hang up. The loop thread says the farewell at its next turn.
+std::atomic<bool> displayLost{false};
+// Set by the first thread that goes on to say the farewell (the loop thread, or the watch's stand-in
+// when the loop thread does not come); every other thread that meets the lost display waits for
+// the end it brings.
 std::atomic<bool> endingTaken{false};
-// Another thread met the lost display: the loop thread ends the program at its next turn.
-std::atomic<bool> lostOnAnotherThread{false};
 // This thread is saying the farewell.
 thread_local bool sayingFarewell = false;
-// How long another thread waits for the loop thread to take the end over. The loop thread meets
-// the loss itself within milliseconds, its own connection broken too; only a loop thread held up
-// for good (waiting for a lock the waiting thread holds, such as the audio device's) lets the
-// time run out, and then the waiting thread says the farewell itself rather than hang.
-constexpr auto kLoopThreadAwaited = std::chrono::seconds(5);
+// How long after the loss the farewell is left to the loop thread. It meets the loss itself within
+// milliseconds, its own connection broken too, or learns of it at its next turn; only a loop
+// thread held up for good (waiting for a lock that a thread stopped in Xlib's handler holds, or
+// stuck elsewhere) lets the time run out, and then another thread says the farewell in its place.
+constexpr auto kLoopThreadAwaited = std::chrono::seconds(3);
+// How long after the loss the process ends whatever any thread is doing: a farewell still writing
+// then (a disk that does not answer) is cut short. The general data is written through temporary
+// copies and renames, so its files keep the last complete pair.
+constexpr auto kEndAtLatest = std::chrono::seconds(10);
 
+// The watch on the display's connection (a thread of its own) sleeps until the X server hangs up
+// or a thread that met the break wakes it through this pipe.
+int watchWake[2] = {-1, -1};
+std::atomic<bool> watching{false};
+
+// Takes no lock and allocates nothing: it is called from inside Xlib's handler.
+void WakeWatch() {
+  if (watchWake[1] < 0) return;
+  const char byte = 0;
+  (void)!write(watchWake[1], &byte, 1);
+}
+
+// Flushes what the program printed, unless a thread stopped in the middle of printing holds the
+// stream, and ends the process with status 0, running no other code of the program.
 [[noreturn]] void EndProcessNow() {
-  std::fflush(stdout);
-  std::fflush(stderr);
+  for (FILE* stream : {stdout, stderr}) {
+    if (ftrylockfile(stream) != 0) continue;
+    fflush_unlocked(stream);
+    funlockfile(stream);
+  }
   _exit(0);
 }
 
@@ -642,24 +669,78 @@ constexpr auto kLoopThreadAwaited = std::chrono::seconds(5);
 void Application::DisplayLost() {
   // A second break while this thread says the farewell (it drew something after all) ends at once.
   if (sayingFarewell) EndProcessNow();
+  displayLost = true;
+  WakeWatch();
   // SDL's own threads (audio, timers) meet the loss too: each event they send wakes the loop
-  // through a display connection of SDL's. They leave the farewell to the loop thread, whose
-  // game state it writes, and wait here meanwhile: Xlib ends the process if this returns.
-  if (std::this_thread::get_id() != loopThread) {
-    lostOnAnotherThread = true;
-    const auto until = std::chrono::steady_clock::now() + kLoopThreadAwaited;
-    while (!endingTaken && std::chrono::steady_clock::now() < until)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  // Exactly one thread writes the general data and ends the process; the others wait for the end
-  // it brings, however long the writing takes.
-  if (endingTaken.exchange(true)) {
-    for (;;) pause();
-  }
+  // through a display connection of SDL's. They leave the farewell to the loop thread, whose game
+  // state it writes, and wait here for the end: Xlib ends the process if this returns. Exactly one
+  // thread says the farewell; the others wait for the end it brings.
+  if (std::this_thread::get_id() != loopThread || endingTaken.exchange(true)) AwaitTheEnd();
+  SayFarewell();
+}
+
+void Application::SayFarewell() {
   sayingFarewell = true;
   quitting_ = true;
   std::fprintf(stderr, "Farhaven 4: the connection to the display was lost; the game ends\n");
-  if (displayLostFarewell_) displayLostFarewell_();
+  if (void (*farewell)() = displayLostFarewell_) farewell();
+  EndProcessNow();
+}
+
+void Application::AwaitTheEnd() {
+  // Without a watch (it could not be started) the waiting thread stands in for it.
+  if (!watching) {
+    std::this_thread::sleep_for(kLoopThreadAwaited);
+    if (!endingTaken.exchange(true)) SayFarewell();
+  }
+  std::this_thread::sleep_for(kEndAtLatest);
+  EndProcessNow();
+}
+
+void Application::WatchDisplayConnection(int connection) {
+  if (watching.exchange(true)) return;
+  try {
+    if (pipe2(watchWake, O_CLOEXEC | O_NONBLOCK) != 0)
+      throw std::system_error(errno, std::generic_category(), "pipe2");
+    std::thread([this, connection] { WatchDisplay(connection); }).detach();
+  } catch (const std::system_error& e) {
+    std::fprintf(stderr, "Farhaven 4: the display's connection is not watched (%s)\n", e.what());
+    watching = false;
+  }
+}
+
+void Application::WatchDisplay(int connection) {
+  // POLLRDHUP alone: the X server's events, read by Xlib on the loop thread, do not wake it.
+  pollfd watched[2] = {{watchWake[0], POLLIN, 0}, {connection, POLLRDHUP, 0}};
+  while (!displayLost) {
+    if (poll(watched, 2, -1) < 0) {
+      if (errno != EINTR) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      continue;
+    }
+    if (watched[1].revents & POLLNVAL) {
+      watched[1].fd = -1;  // SDL closed the display: there is nothing left to lose
+    } else if (watched[1].revents != 0) {
+      displayLost = true;
+    }
+    char drained[16];
+    while (read(watchWake[0], drained, sizeof drained) > 0) {
+    }
+  }
+  const auto lost = std::chrono::steady_clock::now();
+  std::this_thread::sleep_until(lost + kLoopThreadAwaited);
+  // The loop thread did not come: a thread of its own says the farewell, so that this one keeps
+  // the time whatever the farewell meets.
+  if (!endingTaken.exchange(true)) {
+    try {
+      std::thread([this] { SayFarewell(); }).detach();
+    } catch (const std::system_error&) {
+    }
+  }
+  std::this_thread::sleep_until(lost + kEndAtLatest);
+  // No stdio: a thread stopped in the middle of printing may hold stderr's lock.
+  const char line[] =
+      "Farhaven 4: the farewell did not finish in time after the display was lost; the game ends\n";
+  (void)!write(STDERR_FILENO, line, sizeof line - 1);
   EndProcessNow();
 }
 
@@ -830,7 +911,7 @@ void Application::Terminate() { terminated_ = true; }
 
 void Application::Pump(bool wait) {
   EnsureVideo();
-  if (lostOnAnotherThread) DisplayLost();
+  if (displayLost) DisplayLost();
   bool busy = false;
   while (!pending_.empty()) {
     const InputEvent e = pending_.front();

@@ -4,6 +4,7 @@
 
 #include "platform/form.h"
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -123,8 +124,16 @@ class Application {
   // code of the program. The game writes its general data there; empty: nothing runs. Other
   // threads meet the loss too (SDL's audio and timer threads, through the events they send): the
   // farewell runs once, on the event loop's thread, and they wait for the end it brings.
-  void SetDisplayLostFarewell(std::function<void()> farewell) { displayLostFarewell_ = std::move(farewell); }
+  // Whatever any thread is doing, the process ends within seconds of the loss: a watch on the
+  // display's connection (WatchDisplayConnection) learns of it even when no thread touches the
+  // display any more, has the farewell said on a thread of its own when the loop thread does not
+  // come within 3 s, and ends the process 10 s after the loss, the farewell finished or not.
+  // A plain function, read atomically: the farewell may start on another thread while the loop
+  // thread clears it at a normal end.
+  void SetDisplayLostFarewell(void (*farewell)()) { displayLostFarewell_ = farewell; }
   [[noreturn]] void DisplayLost();
+  // Starts the watch on the display's connection `connection` (a socket); once per process.
+  void WatchDisplayConnection(int connection);
   // While the close question is open no timer fires: the screens under it stand still.
   bool TimersHeld() const { return timersHeld_; }
   void ForgetDoubleClick() { lastPress_ = nullptr; }
@@ -238,6 +247,11 @@ class Application {
   void ClickByKey(Control* c);
   void FireTimer(Timer& t);
   void DrawHint(SDL_Surface* screen, Rect clip);
+  // The end after the display was lost: the farewell on this thread, or a wait for the end that
+  // another thread brings.
+  [[noreturn]] void SayFarewell();
+  [[noreturn]] void AwaitTheEnd();
+  void WatchDisplay(int connection);
 
   std::vector<Form*> forms_;
   std::vector<Form*> zorder_;
@@ -249,7 +263,7 @@ class Application {
   bool quitting_ = false;
   bool windowDestroyed_ = false;
   bool windowGoneEnded_ = false;  // the program was told to end for it
-  std::function<void()> displayLostFarewell_;
+  std::atomic<void (*)()> displayLostFarewell_{nullptr};
   std::function<bool()> closeQuestion_;
   bool timersHeld_ = false;
   bool dirty_ = true;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <signal.h>
 
 #include <cstdio>
 
@@ -38,6 +39,8 @@ int OnProtocolError(Display*, XErrorEvent* error) {
   return 0;
 }
 
+void LetTheWriteFail(int) {}
+
 // Xlib ends the process itself when this returns, so it never does.
 int OnConnectionLost(Display*) { App().DisplayLost(); }
 
@@ -46,13 +49,24 @@ int OnConnectionLost(Display*) { App().DisplayLost(); }
 void HandleX11Errors() {
   XSetErrorHandler(&OnProtocolError);
   XSetIOErrorHandler(&OnConnectionLost);
+  // A request written after the X server closed the connection raises SIGPIPE, whose default ends
+  // the process there and then, the general data unwritten. Caught (by a handler that does
+  // nothing, so that a program the game starts, such as the browser, still gets the default), the
+  // write fails instead and Xlib calls the handler above, as for a connection that broke while it
+  // read.
+  struct sigaction caught {};
+  caught.sa_handler = &LetTheWriteFail;
+  sigemptyset(&caught.sa_mask);
+  sigaction(SIGPIPE, &caught, nullptr);
 }
 
 void WatchX11Window(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+  if (window && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
     watchedWindow = info.info.x11.window;
+    App().WatchDisplayConnection(ConnectionNumber(info.info.x11.display));
+  }
 }
 
 }  // namespace platform

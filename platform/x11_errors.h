@@ -11,7 +11,10 @@
 //   must not return, so the application's farewell runs and the process ends there
 //   (Application::DisplayLost). Every thread that uses the display meets the break, SDL's audio
 //   and timer threads too when they send an event: the farewell runs once, on the event loop's
-//   thread, and the others wait inside the handler for the end it brings.
+//   thread, and the others wait inside the handler for the end it brings. A watch on the game's
+//   connection learns of the break even when no thread meets it (Application::WatchDisplayConnection).
+//   SIGPIPE is caught and let pass, so that a request written to the closed connection meets the
+//   break too rather than end the process before the farewell.
 #pragma once
 
 struct SDL_Window;
@@ -20,7 +23,7 @@ namespace platform {
 
 // Installs both handlers, in place of SDL's and Xlib's; call once SDL's X11 driver is up.
 void HandleX11Errors();
-// The window whose destruction ends the program.
+// The window whose destruction ends the program; its display's connection is watched from now on.
 void WatchX11Window(SDL_Window* window);
 
 }  // namespace platform

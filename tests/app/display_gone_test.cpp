@@ -5,13 +5,16 @@
 // data written as at any end and no game saved. The X server ended while the music plays and the
 // disk is slow to take the general data, so that SDL's audio thread meets the lost display too
 // while the general data is written: the program still ends once, after writing it, run after
-// run. Skipped where Xvfb or xdotool is not installed (scripts/install-deps.sh installs both for
-// CI).
+// run. Whatever a thread is doing when the X server ends (the main thread stopped for good, the
+// disk not answering the general data's writing, the end after SIGTERM still writing it) the
+// program ends within seconds, the general data written once at a time. Skipped where
+// Xvfb or xdotool is not installed (scripts/install-deps.sh installs both for CI).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,6 +132,17 @@ support::ProgramSetup On(const XServer& server) {
           .startedUnder = {}};
 }
 
+// `setup` with `libraries` (separated by spaces) preloaded into the program.
+void Preload(support::ProgramSetup& setup, const std::string& libraries) {
+  const char* asanOptions = std::getenv("ASAN_OPTIONS");
+  setup.environment.insert(
+      setup.environment.end(),
+      {{"LD_PRELOAD", libraries},
+       // A sanitized program takes the stand-ins before its own runtime when told not to mind.
+       {"ASAN_OPTIONS", std::string(asanOptions ? asanOptions : "") +
+                            (asanOptions && *asanOptions ? ":" : "") + "verify_asan_link_order=0"}});
+}
+
 // Whether the process `pid` holds a music file open: its background music plays.
 bool PlaysMusic(pid_t pid) {
   std::error_code listing, reading;
@@ -219,13 +233,7 @@ TEST_F(DisplayGone, TheServerEndedWhileMusicPlaysEndsOnlyOnceTheGeneralDataIsWri
     XServer server;
     ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
     support::ProgramSetup setup = On(server);
-    const char* asanOptions = std::getenv("ASAN_OPTIONS");
-    setup.environment.insert(
-        setup.environment.end(),
-        {{"LD_PRELOAD", SLOW_GENERAL_DATA_LIBRARY},
-         // A sanitized program takes the stand-in before its own runtime when told not to mind.
-         {"ASAN_OPTIONS", std::string(asanOptions ? asanOptions : "") +
-                              (asanOptions && *asanOptions ? ":" : "") + "verify_asan_link_order=0"}});
+    Preload(setup, SLOW_GENERAL_DATA_LIBRARY);
     RunningProgram program(folder, folder, UntilReady(kInAGame), setup);
     ASSERT_TRUE(program.Ready()) << program.Errors();
     // The background music starts by its timer, about a second in.
@@ -244,6 +252,89 @@ TEST_F(DisplayGone, TheServerEndedWhileMusicPlaysEndsOnlyOnceTheGeneralDataIsWri
     EXPECT_TRUE(said != std::string::npos && errors.find(farewell, said + 1) == std::string::npos)
         << "said once:\n" << errors;
     support::ExpectGeneralDataWrittenAndNoGameSaved(folder);
+  }
+}
+
+// What holds the program up when the X server ends: its main thread, stopped for good (waiting
+// for a lock that is never let go, say) so that no thread touches the display any more; a disk
+// that never finishes taking the general data; or the main thread's own end (SIGTERM) still
+// writing the general data on a slow disk, so that the farewell comes to write it meanwhile.
+enum class HeldUp { MainThread, GeneralDataDisk, EndStillWriting };
+
+struct HeldUpCase {
+  const char* name;
+  const char* steps;
+  HeldUp heldUp;
+};
+
+const HeldUpCase kHeldUpCases[] = {
+    {"start screen, main thread stopped", "", HeldUp::MainThread},
+    {"in a game, main thread stopped", kInAGame, HeldUp::MainThread},
+    {"start screen, the general data's disk not answering", "", HeldUp::GeneralDataDisk},
+    {"in a game, SIGTERM's end still writing", kInAGame, HeldUp::EndStillWriting},
+};
+
+// A hang would run on for good; the program ends within seconds of the loss, and this leaves room
+// for a loaded machine.
+constexpr auto kEndAwaited = std::chrono::seconds(40);
+
+TEST_F(DisplayGone, TheProgramEndsWithinSecondsWhateverAThreadIsDoing) {
+  constexpr int kFormerStartCount = 7;
+  const fs::path folder = fs::path(::testing::TempDir()) / "display_gone_held_up";
+  for (const HeldUpCase& c : kHeldUpCases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    if (c.heldUp == HeldUp::GeneralDataDisk) {
+      // The general data of an earlier start, which the unfinished writing must leave whole.
+      state::SetGeneralDataDefaults();
+      state::StartCount = kFormerStartCount;
+      ASSERT_TRUE(state::WriteGeneralData(folder).ok);
+    }
+    XServer server;
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+    support::ProgramSetup setup = On(server);
+    switch (c.heldUp) {
+      case HeldUp::MainThread:
+        Preload(setup, SLOW_GENERAL_DATA_LIBRARY " " STUCK_MAIN_THREAD_LIBRARY);
+        break;
+      case HeldUp::GeneralDataDisk:
+        Preload(setup, SLOW_GENERAL_DATA_LIBRARY);
+        setup.environment.emplace_back("SLOW_GENERAL_DATA_NEVER", "1");
+        break;
+      case HeldUp::EndStillWriting:
+        // Each of the pair's files takes 2.5 s: the loop thread still writes when the farewell's
+        // turn comes, 3 s after the loss.
+        Preload(setup, SLOW_GENERAL_DATA_LIBRARY);
+        setup.environment.emplace_back("SLOW_GENERAL_DATA_MS", "2500");
+        break;
+    }
+    RunningProgram program(folder, folder, UntilReady(c.steps), setup);
+    ASSERT_TRUE(program.Ready()) << program.Errors();
+    if (c.heldUp == HeldUp::MainThread) {
+      // The main thread's id is the process's.
+      syscall(SYS_tgkill, program.Pid(), program.Pid(), SIGUSR1);
+      ASSERT_TRUE(program.Printed("stuck")) << program.Errors();
+    } else if (c.heldUp == HeldUp::EndStillWriting) {
+      kill(program.Pid(), SIGTERM);
+      ASSERT_TRUE(program.Printed("syncing general data")) << program.Errors();
+    }
+
+    server.Kill();
+    const int status = program.WaitForEnd(kEndAwaited);
+    ASSERT_NE(status, -1) << "still running " << kEndAwaited.count()
+                          << " s after the display was lost\n" << program.Errors();
+    ExpectEndedCleanly(program, status);
+    if (c.heldUp == HeldUp::GeneralDataDisk) {
+      state::SetGeneralDataDefaults();
+      const state::FileResult read = state::ReadGeneralData(folder);
+      ASSERT_TRUE(read.ok) << read.text;
+      EXPECT_EQ(state::StartCount, kFormerStartCount) << "the earlier general data kept whole";
+    } else {
+      // Written once at a time: a second writer beside the first would trip over its files.
+      EXPECT_EQ(program.Errors().find("could not be written"), std::string::npos) << program.Errors();
+      support::ExpectGeneralDataWrittenAndNoGameSaved(folder);
+    }
   }
 }
 
