@@ -147,12 +147,12 @@ void CopyEarlierGameFiles() {
   std::error_code ec;
   const std::filesystem::path start = std::filesystem::current_path(ec);
   const std::filesystem::path data = state::DataFolder();
-  const state::FileResult copied = state::CopyGameFilesFrom(start, data);
+  const state::CopyResult copied = state::CopyGameFilesFrom(start, data);
   if (!copied.topic.empty()) Tell(copied.topic, copied.text);
   // Until the copy is complete, the games are read where they are and the data folder receives
   // nothing: a save or the general data written there now would keep the copy's files out.
-  if (const std::filesystem::path from = state::CopyUnderWayFrom(start, data); !from.empty()) {
-    state::ReadGamesFrom(from, state::ReadElsewhere::CopyNotComplete);
+  if (!copied.readGamesFrom.empty()) {
+    state::ReadGamesFrom(copied.readGamesFrom, state::ReadElsewhere::CopyNotComplete);
   } else if (!copied.topic.empty()) {
     state::CopyTold(data);
   }

@@ -72,6 +72,38 @@ bool NoLocksThere(int error) {
   return error == ENOLCK || error == EOPNOTSUPP || error == ENOTSUP || error == ENOSYS || error == EINVAL;
 }
 
+// Holds every lock file of `dir` but `own` shared, adding their descriptors to `fds`; makes
+// none. False when a running copy of the game holds one of them. `unreadable` names the first that
+// cannot be opened.
+bool HoldLockFilesShared(const std::filesystem::path& dir, const std::string& own, std::vector<int>& fds,
+                         std::string& unreadable) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name == own || !IsLockFileName(name)) continue;
+    struct stat info {};
+    if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+      if (unreadable.empty()) unreadable = name;
+      continue;
+    }
+    fds.push_back(fd);
+    if (::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+  }
+  return true;
+}
+
+// Locks the folder `dir` itself (`how`: LOCK_SH or LOCK_EX), adding the descriptor to `fds`; false
+// when another process holds it the other way. A file system that cannot lock a folder leaves it
+// unlocked: the lock files still guard it.
+bool LockFolderItself(const std::filesystem::path& dir, int how, std::vector<int>& fds) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  fds.push_back(fd);
+  return ::flock(fd, how | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+}
+
 }  // namespace
 
 std::filesystem::path DataFolderFor(const char* dataDir, const char* xdgDataHome, const char* home) {
@@ -221,24 +253,13 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
 
   // Every other lock file of the folder (another user's, sharing it) held shared: a copy that
   // holds one runs now, and a copy started later finds this one.
+  // The folder itself held shared as well: a copy of the game that reads this folder to bring its
+  // games into another data folder holds it exclusively meanwhile (FolderReadHold).
   std::string unreadable;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name == own || !IsLockFileName(name)) continue;
-    struct stat info {};
-    if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-    const int fd = ::open(entry.path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-      if (unreadable.empty()) unreadable = name;
-      continue;
-    }
-    fds_.push_back(fd);
-    if (::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-      Release();
-      state_ = FolderLock::HeldElsewhere;
-      return;
-    }
+  if (!HoldLockFilesShared(dir, own, fds_, unreadable) || (!own.empty() && !LockFolderItself(dir, LOCK_SH, fds_))) {
+    Release();
+    state_ = FolderLock::HeldElsewhere;
+    return;
   }
 
   if (own.empty()) {
@@ -268,6 +289,19 @@ void DataFolderLock::Release() {
 }
 
 DataFolderLock::~DataFolderLock() { Release(); }
+
+FolderReadHold::FolderReadHold(const std::filesystem::path& folder) {
+  // The folder itself exclusively, against the copies of this game, which hold their data folder
+  // shared for their whole run, whether its lock file was there before or not; and the lock files
+  // shared, against the copies of an earlier build, which hold only those. (A lock file that cannot
+  // be opened is another user's: that user's copy, if any, is not seen.)
+  std::string unreadable;
+  heldElsewhere_ = !LockFolderItself(folder, LOCK_EX, fds_) || !HoldLockFilesShared(folder, {}, fds_, unreadable);
+}
+
+FolderReadHold::~FolderReadHold() {
+  for (const int fd : fds_) ::close(fd);
+}
 
 std::string UnguardedText(const std::filesystem::path& folder, const std::string& cause) {
   return "Farhaven 4 cannot lock its data folder " + ShownFolder(folder) + " (" + cause +

@@ -89,7 +89,8 @@ std::string FolderProblemText(const std::filesystem::path& folder, FolderProblem
 // program dies). The lock file is "farhaven.lock"; where that name is taken by something the game
 // must not use (a link, which is never followed, or another user's file, which is never written),
 // it is "farhaven-<user id>.lock", and the other lock files of the folder are held shared, so
-// that copies of two users sharing a folder notice each other too.
+// that copies of two users sharing a folder notice each other too. The folder itself is held shared
+// besides, so that a copy of the game reading it meanwhile (FolderReadHold) is noticed too.
 enum class FolderLock {
   Held,           // this run holds the folder
   HeldElsewhere,  // another running copy holds it
@@ -119,6 +120,26 @@ class DataFolderLock {
   std::vector<int> fds_;
   FolderLock state_ = FolderLock::NotPossible;
   std::string unguardedCause_;
+};
+
+// A hold on a folder of the game's files that this run only reads (an earlier build's folder
+// while its games are copied into the data folder), for as long as the object lives: the folder
+// itself locked exclusively and every lock file there held shared; none is made and nothing is
+// written there. A running copy of the game whose data folder it is holds the folder shared and its
+// lock file exclusively, so the hold finds it (heldElsewhere), and a copy started there while the
+// hold lasts is refused as a second copy is.
+class FolderReadHold {
+ public:
+  explicit FolderReadHold(const std::filesystem::path& folder);
+  ~FolderReadHold();
+  FolderReadHold(const FolderReadHold&) = delete;
+  FolderReadHold& operator=(const FolderReadHold&) = delete;
+
+  bool heldElsewhere() const { return heldElsewhere_; }
+
+ private:
+  std::vector<int> fds_;
+  bool heldElsewhere_ = false;
 };
 
 // What a second copy says before it ends.

@@ -5,6 +5,7 @@
 #include "state/table_shapes.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 
 
@@ -236,8 +237,14 @@ FileResult ReadGeneralData(const std::filesystem::path& folder, FileSystem& fs) 
   }
 
   // The pair cannot be used. Whatever of it exists is kept aside, so that the defaults written at
-  // program end overwrite nothing.
+  // program end overwrite nothing. A file that is there but could not be read (no permission, a
+  // disk error) is told as a read error, not as damage.
   SetGeneralDataDefaults();
+  const IoStatus& failedRead = !intStatus.ok ? intStatus : textStatus;
+  const std::string topic =
+      !failedRead.ok && !failedRead.NotFound() && failedRead.error != EISDIR && failedRead.cause != kNotARegularFile
+          ? "Read error!"
+          : "General data damaged!";
   std::string text = "The game's general data could not be read. " +
                      std::string(check.inTextFile ? kGeneralDataTextName : kGeneralDataIntName) +
                      ": " + check.cause + ". The game starts with its default settings";
@@ -245,14 +252,14 @@ FileResult ReadGeneralData(const std::filesystem::path& folder, FileSystem& fs) 
     // A folder only read (an earlier build's, while the data folder cannot be used) keeps its
     // files: nothing is put aside there, and the end of the game writes nothing there either.
     text += "; nothing is written into " + ShownFolder(folder) + ", so its files stay as they are.";
-    return {false, "General data damaged!", std::move(text)};
+    return {false, topic, std::move(text)};
   }
   if (FindFolderProblem(folder) == FolderProblem::CannotBeWritten) {
     // Nothing can be put aside in a data folder that cannot be written, and the end of the game
     // cannot replace the damaged files there either: they stay until the folder can be written.
     text += "; nothing is written into " + ShownFolder(folder) +
             " while it cannot be written, so its files stay as they are.";
-    return {false, "General data damaged!", std::move(text)};
+    return {false, topic, std::move(text)};
   }
   std::string kept;
   bool keptAll = true;
@@ -268,7 +275,7 @@ FileResult ReadGeneralData(const std::filesystem::path& folder, FileSystem& fs) 
   if (!kept.empty()) text += "; what was there has been kept as " + kept;
   if (!keptAll) text += "; a damaged file could not be renamed and will be replaced at the end of the game";
   text += ".";
-  return {false, "General data damaged!", std::move(text)};
+  return {false, topic, std::move(text)};
 }
 
 std::string SlotNameFileName(int slot) { return "Savegame" + std::to_string(slot) + ".name"; }

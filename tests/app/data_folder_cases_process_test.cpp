@@ -572,7 +572,9 @@ TEST_F(DataFolderCases, NothingTheGameWritesAfterAFailedCopyKeepsTheEarlierGener
     RunningProgram failed(earlier(), data(),
                           "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
                           "answer continue\n" +
-                              std::string(c.generalDataRead ? "" : "answer continue\n") +
+                              std::string(c.generalDataRead ? ""
+                                                            : "expect TextPopup.Topic.Caption \"Read error!\"\n"
+                                                              "answer continue\n") +
                               "click Start.WelcomeCloseButton\n" +
                               LoadSlot(3, slot3, StarDateAfter(savedOn, 1)) +
                               SaveAndEndHeldBack(earlier(), data(), 3),
@@ -637,8 +639,8 @@ TEST_F(DataFolderCases, ACopyWhoseFolderIsGoneEndsWithOneTrueNoticeAndTheDataFol
                                   " to " + state::ShownFolder(data()) + " cannot be completed: " +
                                   state::ShownFolder(earlier()) +
                                   " is no longer there. It brought the savegame of slot 3 and the settings and "
-                                  "high scores. The game keeps your games in " + state::ShownFolder(data()) +
-                                  " from now on.") +
+                                  "high scores. The savegame of slot 4 was not brought. The game keeps your games "
+                                  "in " + state::ShownFolder(data()) + " from now on.") +
                            "\n"
                            "answer continue\n"
                            "click Start.WelcomeCloseButton\n" +
@@ -689,9 +691,10 @@ TEST_F(DataFolderCases, ACopyCompletedAfterTheEarlierBuildSavedAgainShowsThatGam
                       "expect TextPopup.Text.Caption " +
                           Quoted("The copy of your savegames and settings from " + state::ShownFolder(earlier()) +
                                  " to " + state::ShownFolder(data()) +
-                                 " cannot be completed: GeneralData.str (the data folder holds another) cannot be "
+                                 " cannot be completed: GeneralData.str (changed since it was copied) cannot be "
                                  "brought, and stays in " + state::ShownFolder(earlier()) +
-                                 ". It brought the savegames of slots 3 and 4. The game keeps your games in " +
+                                 ". It brought the savegames of slots 3 and 4 and the settings and high scores. The "
+                                 "game keeps your games in " +
                                  state::ShownFolder(data()) + " from now on.") +
                           "\n"
                           "answer continue\n"
@@ -1221,3 +1224,198 @@ TEST_F(DataFolderCases, WithoutAHomeTheAccountsOwnIsTakenOrThePlayerIsToldWhereT
 }
 
 }  // namespace
+
+TEST_F(DataFolderCases, ADamagedCopyRecordIsToldAtEveryStartUntilRead) {
+  // An empty record of a copy under way beside the earlier folder: the start says the record is
+  // damaged, and is killed while it says so. The next start says it again; once read, it is not
+  // said again, and the record stays kept aside.
+  MakeEarlierFolder();
+  fs::create_directories(data());
+  std::ofstream(data() / state::kCopyingRecordName) << "";
+  const std::string notice =
+      "expect TextPopup.Topic.Caption \"Copy record damaged!\"\n"
+      "expect TextPopup.Text.Caption " +
+      Quoted("The record of the copy of your savegames into " + state::ShownFolder(data()) +
+             ", farhaven.copying, is damaged (it is empty), so the copy cannot be completed; what it did not bring "
+             "stays where it was. The record has been kept as farhaven.copying.bad.") +
+      "\n";
+  RunningProgram killed(earlier(), data(), notice + "print \"ready\"\nawait \"never\"\n");
+  ASSERT_TRUE(killed.Ready()) << killed.Errors();
+  ASSERT_TRUE(WIFSIGNALED(killed.EndWith(SIGKILL)));
+  RunningProgram told(earlier(), data(), notice + "answer continue\nclick Start.WelcomeCloseButton\nclick Start.ExitButton\n");
+  ExpectClean(told);
+  RunningProgram after(earlier(), data(), std::string(kNothingTold) + "click Start.ExitButton\n");
+  ExpectClean(after);
+  EXPECT_TRUE(fs::exists(data() / "farhaven.copying.bad"));
+  EXPECT_FALSE(fs::exists(data() / "farhaven.copying.bad2")) << "put aside once";
+  ExpectEarlierFolderUnchanged();
+}
+
+TEST_F(DataFolderCases, ACopyBesideAGamePlayingInTheEarlierFolderBringsEachSlotAsOneGame) {
+  // Another copy of the game plays with the earlier folder as its data folder. While it runs, the
+  // copy waits for a later start, and the run reads its games from the earlier folder; once it has
+  // ended, the copy is made. And a copy of the game started on the earlier folder while the copy
+  // reads it (held between slot 3's two files) is refused as a second copy is, so slot 3 arrives as
+  // the one game it was, under its name.
+  MakeEarlierFolder();
+  const fs::path release = work / "release";
+  RunningProgram other(work / "start", earlier(),
+                       "expect TextPopup.Visible false\n"
+                       "click Start.WelcomeCloseButton\n"
+                       "print \"ready\"\n"
+                       "await " + Quoted(release.string()) + "\n"
+                       "click Start.ExitButton\n");
+  ASSERT_TRUE(other.Ready()) << other.Errors();
+  const std::string shown = state::ShownFolder(earlier());
+  RunningProgram waiting(earlier(), data(),
+                         "expect TextPopup.Topic.Caption \"Copy failed!\"\n"
+                         "expect TextPopup.Text.Caption " +
+                             Quoted("Your savegames and settings cannot be copied from " + shown + " to " +
+                                    state::ShownFolder(data()) + " while Farhaven 4 is running with " + shown +
+                                    " as its data folder: a game saved there meanwhile could arrive half copied. The "
+                                    "files in " + shown + " have been left as they were, and the game reads them "
+                                    "from there until the copy is complete: nothing you save or change in this run "
+                                    "can be kept. What is missing will be copied at the next start.") +
+                             "\n"
+                             "answer continue\n"
+                             "click Start.WelcomeCloseButton\n" +
+                             LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen +
+                             "expect TextPopup.Topic.Caption \"Write error!\"\n"
+                             "answer continue\n");
+  ExpectClean(waiting);
+  EXPECT_FALSE(fs::exists(data() / "Savegame3.int")) << "nothing is copied while the other copy runs";
+  std::ofstream(release) << "";
+  ExpectClean(other);
+  fs::remove(release);
+  RunningProgram copied(earlier(), data(),
+                        std::string(kCopiedNoticeRead) + LoadSlot(4, "Voyage 4", StarDateAfter(savedOn, 1)) +
+                            kLeaveTravelScreen);
+  ExpectClean(copied);
+
+  // Held between slot 3's two files.
+  SetUp();
+  MakeEarlierFolder();
+  ProgramSetup paused = FaultAt("", false);
+  paused.environment.emplace_back("FARHAVEN_PAUSE_FILE", "Savegame3.str");
+  paused.environment.emplace_back("FARHAVEN_PAUSE_UNTIL", release.string());
+  RunningProgram copying(earlier(), data(),
+                         std::string(kCopiedNoticeRead) + LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) +
+                             kLeaveTravelScreen,
+                         paused);
+  ASSERT_TRUE(copying.Printed("paused")) << copying.Errors();
+  // The other copy would load slot 4's game and save it into slot 3, a day on.
+  RunningProgram refused(work / "start", earlier(),
+                         "click Start.WelcomeCloseButton\n" + LoadSlot(4, "Voyage 4", StarDateAfter(savedOn, 1)) +
+                             kSaveIntoSlot3AndLeave);
+  const int status = refused.WaitForEnd();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << refused.Errors();
+  EXPECT_NE(refused.Errors().find(state::kAlreadyRunningText), std::string::npos) << refused.Errors();
+  std::ofstream(release) << "";
+  ExpectClean(copying);
+  EXPECT_TRUE(save_test::ReadFile(data() / "Savegame3.int") == earlierFiles.at("Savegame3.int"));
+  EXPECT_TRUE(save_test::ReadFile(data() / "Savegame3.str") == earlierFiles.at("Savegame3.str"));
+  // The refused copy made its lock file there before it found the folder held, as any copy of the
+  // game started on a folder does; nothing else changed.
+  fs::remove(earlier() / state::kLockFileName);
+  ExpectEarlierFolderUnchanged();
+}
+
+TEST_F(DataFolderCases, ACopysNoticeSaysWhatItBroughtAndNamesEachSlotItDidNot) {
+  // The last notice of a copy, after what happened to the data folder and the earlier folder. A
+  // first start, where a case has one, meets a full disk at slot 4's copy (the general data after
+  // it is brought); then the folders change; then the start whose notice is checked, and one more
+  // that tells nothing.
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;  // after the earlier folder is made
+    bool cutAtSlot4;
+    std::function<void()> between;
+    bool startedElsewhere;  // the checked start is made from another folder
+    const char* topic;
+    std::function<std::string()> text;
+  };
+  const auto e = [this] { return state::ShownFolder(earlier()); };
+  const auto d = [this] { return state::ShownFolder(data()); };
+  const std::string keeps = " The game keeps your games in ";
+  const Case cases[] = {
+      {"the settings alone: a player who never saved",
+       [this] {
+         for (const char* f : {"Savegame3.int", "Savegame3.str", "Savegame4.int", "Savegame4.str"})
+           fs::remove(earlier() / f);
+         earlierFiles = Contents(earlier());
+       },
+       false, [] {}, false, "Settings copied",
+       [&] {
+         return "Your settings have been copied from " + e() + " to " + d() +
+                ", where the game keeps them from now on. The files in " + e() + " have been left as they were.";
+       }},
+      {"the data folder held a slot of its own; the earlier folder moved away",
+       [this] {
+         fs::create_directories(data());
+         ASSERT_TRUE(state::SaveGame(1, "Own", data()).ok);
+         fs::remove(data() / "GeneralData.int");
+         fs::remove(data() / "GeneralData.str");
+       },
+       true, [this] { fs::rename(earlier(), work / "moved"); }, true, "Copy incomplete!",
+       [&] {
+         return "The copy of your savegames and settings from " + e() + " to " + d() + " cannot be completed: " +
+                e() + " is no longer there. It brought the savegame of slot 3 and the settings and high scores. "
+                "The savegame of slot 4 was not brought." + keeps + d() + " from now on.";
+       }},
+      {"the earlier folder emptied", [] {}, true,
+       [this] {
+         for (const auto& [name, bytes] : earlierFiles) fs::remove(earlier() / name);
+       },
+       false, "Copy incomplete!",
+       [&] {
+         return "The copy of your savegames and settings from " + e() + " to " + d() + " cannot be completed: "
+                "Savegame4.int and Savegame4.str are no longer in " + e() + ". It brought the savegame of slot 3 "
+                "and the settings and high scores. The savegame of slot 4 was not brought." + keeps + d() +
+                " from now on.";
+       }},
+      {"slot 3 saved again in the earlier folder", [] {}, true,
+       [this] {
+         ASSERT_TRUE(state::ReadGeneralData(earlier()).ok);
+         state::GameDay = savedOn + 5;
+         ASSERT_TRUE(state::SaveGame(3, "Voyage 3", earlier()).ok);
+       },
+       false, "Copy incomplete!",
+       [&] {
+         return "The copy of your savegames and settings from " + e() + " to " + d() + " cannot be completed: "
+                "Savegame3.int (changed since it was copied) cannot be brought, and stays in " + e() +
+                ". It brought the savegames of slots 3 and 4 and the settings and high scores." + keeps + d() +
+                " from now on.";
+       }},
+      {"a file in a save's place larger than any save",
+       [this] { fs::resize_file(earlier() / "Savegame4.int", std::uintmax_t{3} << 30); },
+       false, [] {}, false, "Copy incomplete!",
+       [&] {
+         return "The copy of your savegames and settings from " + e() + " to " + d() + " cannot be completed: "
+                "Savegame4.int (larger than any game file) and Savegame4.str cannot be brought, and stay in " +
+                e() + ". It brought the savegame of slot 3 and the settings and high scores. The savegame of slot "
+                "4 was not brought." + keeps + d() + " from now on.";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    MakeEarlierFolder();
+    c.prepare();
+    if (c.cutAtSlot4) {
+      RunningProgram cut(earlier(), data(), kCopyFailedAndEndHeldBack, FaultAt("Savegame4.int.tmp", false));
+      ExpectClean(cut);
+    }
+    c.between();
+    const fs::path from = c.startedElsewhere ? work / "start" : earlier();
+    RunningProgram checked(from, data(),
+                           "expect TextPopup.Topic.Caption " + Quoted(c.topic) + "\n"
+                           "expect TextPopup.Text.Caption " + Quoted(c.text()) + "\n"
+                           "answer continue\n"
+                           "click Start.WelcomeCloseButton\n"
+                           "click Start.ExitButton\n");
+    ExpectClean(checked);
+    RunningProgram after(from, data(), std::string(kNothingTold) + "click Start.ExitButton\n");
+    ExpectClean(after);
+  }
+}

@@ -10,7 +10,10 @@
      FARHAVEN_FAULT_TIMES how many makings fail before the disk has room again (every one when
                           unset)
      FARHAVEN_FAULT_READ  a file's name whose opening for reading is refused, as another
-                          account's file is */
+                          account's file is
+     FARHAVEN_PAUSE_FILE  a file's name whose first opening for reading waits, after printing
+                          "paused" on stdout, until the file FARHAVEN_PAUSE_UNTIL exists (a
+                          minute at most): another process acts meanwhile */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -20,6 +23,8 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/types.h>
+#include <time.h>
+#include <unistd.h>
 
 static int MakingFaultyFile(const char* path, int flags) {
   if ((flags & O_CREAT) == 0) return 0;
@@ -49,6 +54,23 @@ static int Unreadable(const char* path, int flags) {
   return strcmp(base != NULL ? base + 1 : path, name) == 0;
 }
 
+static void PauseAtFirstReading(const char* path, int flags) {
+  if ((flags & O_CREAT) != 0) return;
+  const char* name = getenv("FARHAVEN_PAUSE_FILE");
+  const char* until = getenv("FARHAVEN_PAUSE_UNTIL");
+  if (name == NULL || *name == '\0' || until == NULL) return;
+  const char* base = strrchr(path, '/');
+  if (strcmp(base != NULL ? base + 1 : path, name) != 0) return;
+  static int paused = 0;
+  if (paused++ != 0) return;
+  static const char said[] = "paused\n";
+  (void)!write(STDOUT_FILENO, said, sizeof said - 1);
+  for (int tries = 0; tries < 3000 && access(until, F_OK) != 0; ++tries) {
+    struct timespec wait = {0, 20 * 1000000};
+    nanosleep(&wait, NULL);
+  }
+}
+
 static int Fault(void) {
   const char* how = getenv("FARHAVEN_FAULT");
   if (how != NULL && strcmp(how, "kill") == 0) raise(SIGKILL);
@@ -67,6 +89,7 @@ typedef int (*OpenFunction)(const char*, int, ...);
 static int OpenOrFail(const char* name, OpenFunction* real, const char* path, int flags,
                       mode_t mode) {
   if (MakingFaultyFile(path, flags)) return Fault();
+  PauseAtFirstReading(path, flags);
   if (Unreadable(path, flags)) {
     errno = EACCES;
     return -1;

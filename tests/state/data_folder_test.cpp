@@ -253,7 +253,7 @@ TEST(DataFolder, TakesOverAnEarlierBuildsFilesOnceAndKeepsTheOriginals) {
     };
     // A complete copy keeps its record until the player has read the notice, as the start-up
     // tells it; until then each start tells it again.
-    if (result.topic == kCopiedTopic) {
+    if (result.topic == kCopiedTopic || result.topic == kSettingsCopiedTopic) {
       EXPECT_EQ(copyRecords(), (std::vector<bool>{true, true}));
       EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).text, result.text);
       CopyTold(data.path());
@@ -266,7 +266,8 @@ TEST(DataFolder, TakesOverAnEarlierBuildsFilesOnceAndKeepsTheOriginals) {
       EXPECT_EQ(result.topic, "");
       EXPECT_EQ(data.Files(), dataBefore);
     } else {
-      EXPECT_EQ(result.topic, "Savegames copied");
+      // The topic names what was copied: the settings alone, of a player who never saved.
+      EXPECT_EQ(result.topic, std::string(c.told) == "Your settings" ? "Settings copied" : "Savegames copied");
       EXPECT_EQ(result.text, c.told + (" have been copied from " + ShownFolder(start.path())) +
                                  " to " + ShownFolder(data.path()) +
                                  ", where the game keeps them from now on. The files in " +
@@ -298,14 +299,15 @@ TEST(DataFolder, TakesOverAnEarlierBuildsFilesOnceAndKeepsTheOriginals) {
     WriteFile(data / "Savegame1.int", {9, 9});
     WriteFile(data / "Savegame1.str", {9, 9});
     WriteFile(data / "Savegame4.str", {8});
-    const FileResult result = CopyGameFilesFrom(start.path(), data.path());
+    const CopyResult result = CopyGameFilesFrom(start.path(), data.path());
     EXPECT_EQ(result.topic, "Copy incomplete!");
     EXPECT_EQ(result.text, "The copy of your savegames and settings from " + ShownFolder(start.path()) + " to " +
                                ShownFolder(data.path()) +
                                " cannot be completed: Savegame1.int (the data folder holds another), Savegame1.str "
                                "(the data folder holds another), Savegame4.int and Savegame4.str (the data folder "
                                "holds another) cannot be brought, and stay in " + ShownFolder(start.path()) +
-                               ". It brought the settings and high scores. The game keeps your games in " +
+                               ". It brought the settings and high scores. The savegames of slots 1 and 4 were "
+                               "not brought. The game keeps your games in " +
                                ShownFolder(data.path()) + " from now on.");
     EXPECT_EQ(ReadFile(data / "Savegame1.int"), (Bytes{9, 9}));
     EXPECT_EQ(ReadFile(data / "Savegame1.str"), (Bytes{9, 9}));
@@ -363,9 +365,10 @@ TEST(DataFolder, ACopyThatFailsSaysSoAndLeavesNoHalfFile) {
   EXPECT_EQ(completed.topic, "Copy incomplete!");
   EXPECT_EQ(completed.text, "The copy of your savegames and settings from " + ShownFolder(start.path()) + " to " +
                                 ShownFolder(data.path()) +
-                                " cannot be completed: GeneralData.int (the data folder holds another) cannot be "
+                                " cannot be completed: GeneralData.int (changed since it was copied) cannot be "
                                 "brought, and stays in " + ShownFolder(start.path()) +
-                                ". It brought the savegame of slot 2. The game keeps your games in " +
+                                ". It brought the savegame of slot 2 and the settings and high scores. The game "
+                                "keeps your games in " +
                                 ShownFolder(data.path()) + " from now on.");
   CopyTold(data.path());
   EXPECT_EQ(data.Files(), (std::vector<std::string>{"GeneralData.int", "GeneralData.str", "Savegame2.int",
@@ -410,6 +413,8 @@ TEST(DataFolder, ACopyRecordThatNamesNoFolderIsNamedAndPutAsideNeverObeyed) {
       {"a name that is no folder's", "somewhere\n", "it names no folder"},
       {"cut before its line end", "/some/folder", "it is not one line"},
       {"two lines", "/a\n/b\n", "it is not one line"},
+      {"lists of files that are not the game's", "/a\nfound Savegame1.int\nheld notes.txt\n",
+       "its lists of files are damaged"},
       {"a folder in its place", "/", "Invalid filename"},
   };
   for (const auto& c : cases) {
@@ -431,9 +436,19 @@ TEST(DataFolder, ACopyRecordThatNamesNoFolderIsNamedAndPutAsideNeverObeyed) {
                                ", farhaven.copying, is damaged (" + c.cause +
                                "), so the copy cannot be completed; what it did not bring stays where it "
                                "was. The record has been kept as farhaven.copying.bad.");
-    EXPECT_EQ(data.Files(), (std::vector<std::string>{"GeneralData.int", kCopiedRecordName, "farhaven.copying.bad"}))
+    EXPECT_EQ(data.Files(), (std::vector<std::string>{"GeneralData.int", kCopiedRecordName, kCopyingRecordName,
+                                                      "farhaven.copying.bad"}))
         << "nothing is copied on its word";
+    if (c.record != "/") {
+      EXPECT_EQ(ReadFile(data / "farhaven.copying.bad"), Bytes(c.record.begin(), c.record.end()));
+    }
+    // Told again at every start until the player has read it (a start killed while it shows).
+    const CopyResult again = CopyGameFilesFrom(start.path(), data.path());
+    EXPECT_EQ(again.topic, "Copy record damaged!");
+    EXPECT_EQ(again.text, result.text);
+    CopyTold(data.path());
     EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "");
+    EXPECT_EQ(data.Files(), (std::vector<std::string>{"GeneralData.int", kCopiedRecordName, "farhaven.copying.bad"}));
   }
 }
 
@@ -446,15 +461,16 @@ TEST(DataFolder, ACopyBringsAPairWholeOrSaysEveryStartWhatItCouldNotBring) {
   // this start or the next, and each says so.
   FaultyFileSystem unreadable(Fault::Read, "Savegame2.str", EACCES);
   for (int attempt = 0; attempt < 2; ++attempt) {
-    const FileResult result = CopyGameFilesFrom(start.path(), data.path(), unreadable);
+    const CopyResult result = CopyGameFilesFrom(start.path(), data.path(), unreadable);
     EXPECT_EQ(result.topic, "Copy failed!");
     EXPECT_NE(result.text.find("Savegame2.str: File access denied"), std::string::npos) << result.text;
     EXPECT_EQ(data.Files(), (std::vector<std::string>{"GeneralData.int", "GeneralData.str", kCopyingRecordName}));
-    EXPECT_EQ(CopyUnderWayFrom(start.path(), data.path()), fs::absolute(start.path()).lexically_normal());
+    EXPECT_EQ(result.readGamesFrom, fs::absolute(start.path()).lexically_normal());
   }
   // Once it can be read, the pair comes whole.
-  EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "Savegames copied");
-  EXPECT_EQ(CopyUnderWayFrom(start.path(), data.path()), fs::path());
+  const CopyResult complete = CopyGameFilesFrom(start.path(), data.path());
+  EXPECT_EQ(complete.topic, "Savegames copied");
+  EXPECT_EQ(complete.readGamesFrom, fs::path());
   EXPECT_EQ(ReadFile(data / "Savegame2.str"), files.at("Savegame2.str"));
   EXPECT_EQ(ReadFile(data / "Savegame2.int"), files.at("Savegame2.int"));
 
@@ -483,13 +499,13 @@ TEST(DataFolder, ACopyBringsAPairWholeOrSaysEveryStartWhatItCouldNotBring) {
   const std::string begun = fs::absolute(goneFolder).lexically_normal().string() + "\n";
   WriteFile(later / kCopyingRecordName, Bytes(begun.begin(), begun.end()));
   fs::remove_all(goneFolder);
-  const FileResult result = CopyGameFilesFrom(start.path(), later.path());
+  const CopyResult result = CopyGameFilesFrom(start.path(), later.path());
   EXPECT_EQ(result.topic, "Copy incomplete!");
   EXPECT_EQ(result.text, "The copy of your savegames and settings from " + ShownFolder(goneFolder) + " to " +
                              ShownFolder(later.path()) + " cannot be completed: " + ShownFolder(goneFolder) +
                              " is no longer there. It brought the savegame of slot 1. The game keeps your games in " +
                              ShownFolder(later.path()) + " from now on.");
-  EXPECT_EQ(CopyUnderWayFrom(start.path(), later.path()), fs::path()) << "the data folder is used from now on";
+  EXPECT_EQ(result.readGamesFrom, fs::path()) << "the data folder is used from now on";
   fs::create_directories(goneFolder);
 }
 
@@ -507,15 +523,16 @@ TEST(DataFolder, ACopyThatNoStartCanCompleteEndsAndNamesWhatStaysBehind) {
     } else {
       fs::create_directory(start / "Savegame2.str");
     }
-    const FileResult result = CopyGameFilesFrom(start.path(), data.path());
+    const CopyResult result = CopyGameFilesFrom(start.path(), data.path());
     EXPECT_EQ(result.topic, "Copy incomplete!");
     EXPECT_EQ(result.text, "The copy of your savegames and settings from " + ShownFolder(start.path()) + " to " +
                                ShownFolder(data.path()) + " cannot be completed: Savegame2.int and Savegame2.str (" +
                                (pipe ? "Not a regular file" : "Invalid filename") +
                                ") cannot be brought, and stay in " + ShownFolder(start.path()) +
-                               ". It brought the settings and high scores. The game keeps your games in " +
+                               ". It brought the settings and high scores. The savegame of slot 2 was not "
+                               "brought. The game keeps your games in " +
                                ShownFolder(data.path()) + " from now on.");
-    EXPECT_EQ(CopyUnderWayFrom(start.path(), data.path()), fs::path());
+    EXPECT_EQ(result.readGamesFrom, fs::path());
     EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "Copy incomplete!") << "until told";
     CopyTold(data.path());
     EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "");
