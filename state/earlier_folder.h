@@ -31,7 +31,7 @@ std::vector<std::string> GameFilesIn(const std::filesystem::path& folder, FileSy
 
 // Copies the game's files from `startFolder` into `dataFolder`, as far as they are not there yet,
 // when no copy was ever completed for the data folder: each pair is written as a save is (whole,
-// then renamed into place, a save with the name its own general data gives it: SlotNameFileName),
+// then renamed into place, a save with the name that folder shows for it: SlotNameFileName),
 // the general data last, the originals stay. A pair is copied whole or not at all; half of a pair
 // that an earlier copy brought alone gets its other half once it can be read. A copy begins only
 // while the data folder holds no general data (a data folder in use is marked as needing none),
