@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
@@ -175,9 +176,16 @@ IoStatus ReadGameFile(FileSystem& fs, const std::filesystem::path& file, std::ve
   return read;
 }
 
-// The name a slot's save has in the general data of `folder` (an earlier build's), or nothing
-// when that general data cannot be read or calls the slot empty.
-std::string SlotNameIn(FileSystem& fs, const std::filesystem::path& folder, int slot) {
+// The name a slot's save (its two files `pairInts`, `pairTexts`) has in `folder`, an earlier
+// build's, as that folder shows it: the name the slot's own name file gives it where that file
+// names this very pair (read through a file system that writes nothing, so the folder stays as it
+// is), else the name the general data there gives the slot; nothing when that cannot be read or
+// calls the slot empty.
+std::string SlotNameIn(FileSystem& fs, const std::filesystem::path& folder, int slot,
+                       std::span<const std::uint8_t> pairInts, std::span<const std::uint8_t> pairTexts) {
+  if (const std::optional<SaveNamedByItsFile> named = SaveNamedByItsNameFile(folder, slot, ReadOnlyFileSystem());
+      named && std::ranges::equal(named->ints, pairInts) && std::ranges::equal(named->texts, pairTexts))
+    return named->name;
   std::vector<std::uint8_t> ints;
   std::vector<std::uint8_t> texts;
   if (!fs.ReadAll(folder / kGeneralDataIntName, ints, kGeneralDataIntBytes).ok ||
@@ -534,19 +542,18 @@ CopyResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
     if (!readAll || (!present[0] && !present[1])) continue;
     IoStatus written;
     if (present[0] && present[1]) {
-      // A save comes with the name its own game has in the general data copied from, so that it
-      // shows under that name whatever the general data here says (a copy completed after the
-      // earlier build saved again keeps no stale name).
+      // A save comes with the name the folder copied from shows it under, so that it shows under
+      // that name whatever the general data here says (a copy completed after the earlier build
+      // saved again keeps no stale name, a save cut short there before its list keeps its own).
       const int slot = SlotOf(first);
-      const std::string name = slot != 0 ? SlotNameIn(fs, from, slot) : std::string();
       const auto layout = [](const std::vector<std::uint8_t>& b, std::size_t size) {
         return std::span<const std::uint8_t>(b.data(), std::min(b.size(), size));
       };
+      const std::span<const std::uint8_t> ints = layout(bytes[0], kSaveGameIntBytes);
+      const std::span<const std::uint8_t> texts = layout(bytes[1], kSaveGameTextBytes);
+      const std::string name = slot != 0 ? SlotNameIn(fs, from, slot, ints, texts) : std::string();
       const std::string nameText =
-          name.empty() ? std::string()
-                       : SlotNameFileText(PairFingerprint(layout(bytes[0], kSaveGameIntBytes),
-                                                          layout(bytes[1], kSaveGameTextBytes)),
-                                          name);
+          name.empty() ? std::string() : SlotNameFileText(PairFingerprint(ints, texts), name);
       const FileContent nameFile = SlotNameFile(dataFolder, slot, nameText);
       written = WriteFilePair(fs, {firstCopy, bytes[0]}, {secondCopy, bytes[1]}, notWritten,
                               name.empty() ? nullptr : &nameFile);

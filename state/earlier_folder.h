@@ -49,7 +49,7 @@ struct CopyResult : FileResult {
 
 // Copies the game's files from `startFolder` into `dataFolder`, as far as they are not there yet,
 // when no copy was ever completed for the data folder: each pair is written as a save is (whole,
-// then renamed into place, a save with the name its own folder shows it under: SlotNameFileName),
+// then renamed into place, a save with the name that folder shows for it: SlotNameFileName),
 // the general data last, the originals stay. A pair is copied whole or not at all; half of a pair
 // that an earlier copy brought alone gets its other half once it can be read. A copy begins only
 // while the data folder holds no general data (a data folder in use is marked as needing none),

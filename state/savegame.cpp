@@ -577,6 +577,18 @@ bool ReadWholePair(FileSystem& fs, const std::filesystem::path& folder, int slot
 
 }  // namespace
 
+std::optional<SaveNamedByItsFile> SaveNamedByItsNameFile(const std::filesystem::path& folder, int slot,
+                                                         FileSystem& fs) {
+  SlotNameRecord record;
+  SaveNamedByItsFile save;
+  if (ReadSlotNameFile(fs, folder / SlotNameFileName(slot), record) &&
+      ReadWholePair(fs, folder, slot, save.ints, save.texts) && NamesThePair(record, save.ints, save.texts)) {
+    save.name = std::move(record.name);
+    return save;
+  }
+  return std::nullopt;
+}
+
 bool HoldsLoadableSave(const std::filesystem::path& folder, FileSystem& fs) {
   for (int slot = kFirstSaveSlot; slot <= kLastSaveSlot; ++slot) {
     std::vector<std::uint8_t> ints;
@@ -594,13 +606,9 @@ void FindSavedSlots(const std::filesystem::path& folder, FileSystem& fs) {
     // What a write of the name file cut short left.
     if (std::filesystem::path temp = nameFile; fs.Exists(temp += ".tmp")) (void)fs.Remove(temp);
     if (fs.Exists(nameFile)) {
-      SlotNameRecord record;
-      std::vector<std::uint8_t> ints;
-      std::vector<std::uint8_t> texts;
-      if (ReadSlotNameFile(fs, nameFile, record) && ReadWholePair(fs, folder, slot, ints, texts) &&
-          NamesThePair(record, ints, texts)) {
+      if (std::optional<SaveNamedByItsFile> named = SaveNamedByItsNameFile(folder, slot, fs)) {
         SaveSlotUsed[slot] = 1;
-        SaveSlotNames[slot] = record.name;
+        SaveSlotNames[slot] = std::move(named->name);
         namedByTheirSaves = true;
         continue;
       }

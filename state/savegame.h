@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <climits>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -143,6 +144,23 @@ FileResult LoadGame(int slot, const std::filesystem::path& folder = GamesFolder(
 // be finished) and passing the load's checks. Writes nothing through a file system that refuses
 // every write.
 bool HoldsLoadableSave(const std::filesystem::path& folder, FileSystem& fs);
+
+// A save as its slot's own name file (SlotNameFileName) names it: the name, and the pair the file
+// names, as a load reads it.
+struct SaveNamedByItsFile {
+  std::string name;
+  std::vector<std::uint8_t> ints;
+  std::vector<std::uint8_t> texts;
+};
+
+// The save of `slot` in `folder` that the slot's name file (this build's or an earlier build's)
+// names: found only where that file names the slot's whole pair, read as a load reads it (an
+// interrupted save finished or undone first; through a file system that refuses every write, read
+// as that would leave it), and the pair passes the load's checks. The name file itself is left as
+// it is. FindSavedSlots shows the slot under this name, and a copy from an earlier build's folder
+// gives it to the pair it brings where that is this pair.
+std::optional<SaveNamedByItsFile> SaveNamedByItsNameFile(const std::filesystem::path& folder, int slot,
+                                                         FileSystem& fs);
 
 // The files on disk decide which slots are used: a slot whose name file belongs to the whole pair
 // beside it, which passes the load's checks, is marked used under the name that file gives (and,

@@ -1223,6 +1223,59 @@ TEST_F(DataFolderCases, WithoutAHomeTheAccountsOwnIsTakenOrThePlayerIsToldWhereT
   EXPECT_EQ(Contents(work / "start").size(), 2u) << "nothing is written into the start folder";
 }
 
+TEST_F(DataFolderCases, AnEarlierFoldersSaveCutBeforeItsListIsCopiedUnderTheNameThatFolderShows) {
+  // The earlier folder's slot 3 held "Bravo"'s game under its automatic name; game A was then
+  // saved over it as "Mine", and the general data after the pair could not be written, so only
+  // the slot's name file (this build's, or an earlier build's fingerprinted by FNV-1a) names the
+  // pair. Played in that folder, slot 3 shows "Mine" and loads game A; copied into an empty data
+  // folder, it shows the same, and the data folder's list keeps that name.
+  const struct {
+    const char* what;
+    bool earlierBuildsNameFile;
+  } cases[] = {{"this build's name file", false}, {"an earlier build's name file", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    NewGame();
+    state::PlayerName = "Bravo";
+    const std::string replaced = state::AutomaticSlotName("Bravo", state::GameDay);
+    state::SetGeneralDataDefaults();
+    ASSERT_TRUE(state::SaveGame(3, "", earlier()).ok);
+    NewGame();
+    const std::int32_t gameA = state::GameDay + 5;
+    state::GameDay = gameA;
+    save_test::FaultyFileSystem noList(save_test::Fault::Create, "GeneralData");
+    const state::SaveResult cut = state::SaveGame(3, "Mine", earlier(), noList);
+    ASSERT_TRUE(cut.pairWritten && !cut.ok) << cut.text;
+    if (c.earlierBuildsNameFile) {
+      const std::string text = save_test::EarlierFingerprint(save_test::ReadFile(earlier() / "Savegame3.int"),
+                                                              save_test::ReadFile(earlier() / "Savegame3.str")) +
+                               "\nMine\n";
+      save_test::WriteFile(earlier() / state::SlotNameFileName(3), save_test::Bytes(text.begin(), text.end()));
+    }
+    state::SetGeneralDataDefaults();
+    ASSERT_TRUE(state::ReadGeneralData(earlier()).ok);
+    ASSERT_EQ(state::SaveSlotNames[3], replaced) << "the earlier folder's list still names the game replaced";
+    earlierFiles = Contents(earlier());
+    const fs::path played = work / "played";
+    fs::copy(earlier(), played);
+
+    RunningProgram inItsFolder(work / "start", played,
+                               std::string(kNothingTold) + LoadSlot(3, "Mine", StarDateAfter(gameA, 1)) +
+                                   kLeaveTravelScreen);
+    ExpectClean(inItsFolder);
+
+    RunningProgram copying(earlier(), data(),
+                           std::string(kCopiedNoticeRead) + LoadSlot(3, "Mine", StarDateAfter(gameA, 1)) +
+                               kLeaveTravelScreen);
+    ExpectClean(copying);
+    ExpectEarlierFolderUnchanged();
+    state::SetGeneralDataDefaults();
+    ASSERT_TRUE(state::ReadGeneralData(data()).ok);
+    EXPECT_EQ(state::SaveSlotNames[3], "Mine");
+  }
+}
+
 }  // namespace
 
 TEST_F(DataFolderCases, ADamagedCopyRecordIsToldAtEveryStartUntilRead) {

@@ -540,4 +540,59 @@ TEST(DataFolder, ACopyThatNoStartCanCompleteEndsAndNamesWhatStaysBehind) {
   }
 }
 
+
+TEST(DataFolder, ACopiedSaveTakesTheNameItsOwnNameFileGivesOnlyForThePairItBrings) {
+  // Slot 3 of the earlier folder holds game B, "Bravo" in its general data, and a name file that
+  // names game A "Mine": game A saved over B, its list not written; game A never saved (the name
+  // file of another pair); or game A's save killed after its commit record, so that the folder
+  // reads A from its temporary names while the copy brings B from the slot's own. The copy gives
+  // the slot "Mine" only for the pair it brings, and leaves the earlier folder as it was.
+  enum class NameFile { OfThePairBesideIt, OfAnotherPair, OfASaveNotYetInPlace };
+  const struct {
+    const char* what;
+    NameFile nameFile;
+    const char* shown;
+  } cases[] = {
+      {"game A saved, its list not written", NameFile::OfThePairBesideIt, "Mine"},
+      {"game A never saved", NameFile::OfAnotherPair, "Bravo"},
+      {"game A committed, its pair not yet in place", NameFile::OfASaveNotYetInPlace, "Bravo"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder start("start");
+    ScratchFolder data("data");
+    SetGeneralDataDefaults();
+    RandomGame(5);
+    ASSERT_TRUE(SaveGame(3, "Bravo", start.path()).ok);
+    RandomGame(6);
+    if (c.nameFile == NameFile::OfThePairBesideIt) {
+      FaultyFileSystem noList(Fault::Create, "GeneralData");
+      ASSERT_TRUE(SaveGame(3, "Mine", start.path(), noList).pairWritten);
+    } else if (c.nameFile == NameFile::OfAnotherPair) {
+      const std::string text = SlotNameFileText(PairFingerprint(SaveGameIntBytes(), SaveGameTextBytes()), "Mine");
+      WriteFile(start / SlotNameFileName(3), Bytes(text.begin(), text.end()));
+    } else {
+      for (int step = 0; !fs::exists(start / "Savegame3.commit"); ++step) {
+        ASSERT_LT(step, 200) << "no step of the save leaves its commit record";
+        ProbeFileSystem dying(step);
+        try {
+          (void)SaveGame(3, "Mine", start.path(), dying);
+        } catch (const SimulatedCrash&) {
+        }
+      }
+    }
+    std::map<std::string, Bytes> before;
+    for (const std::string& name : start.Files()) before[name] = ReadFile(start / name);
+
+    EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, kCopiedTopic);
+    SetGeneralDataDefaults();
+    ASSERT_TRUE(ReadGeneralData(data.path()).ok);
+    FindSavedSlots(data.path());
+    EXPECT_EQ(SaveSlotNames[3], c.shown);
+    for (const std::string& name : start.Files()) EXPECT_EQ(ReadFile(start / name), before[name]) << name;
+    EXPECT_EQ(start.Files().size(), before.size());
+  }
+  SetGeneralDataDefaults();
+}
+
 }  // namespace

@@ -2,7 +2,6 @@
 // characters with its star date, and the files on disk decide which slots are used.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "random_game.h"
@@ -147,18 +146,6 @@ TEST_F(SavedSlots, TheFilesOnDiskDecideWhichSlotsAreUsed) {
       EXPECT_NE(load.text.find(c.loadSays), std::string::npos) << load.text;
     }
   }
-}
-
-// The fingerprint the earlier builds wrote into a slot name file: FNV-1a (64 bits) of the pair,
-// in 16 hex digits.
-std::string EarlierFingerprint(const Bytes& ints, const Bytes& texts) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (const Bytes* bytes : {&ints, &texts}) {
-    for (const std::uint8_t b : *bytes) hash = (hash ^ b) * 1099511628211ull;
-  }
-  char digits[17];
-  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
-  return digits;
 }
 
 TEST_F(SavedSlots, ANameFileIsTakenOnlyWhereItNamesThePairBesideIt) {

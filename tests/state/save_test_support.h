@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -71,6 +72,18 @@ inline void WriteFile(const fs::path& file, const Bytes& bytes) {
 inline void PutRecord(Bytes& bytes, std::size_t record, std::int32_t value) {
   const auto u = static_cast<std::uint32_t>(value);
   for (int k = 0; k < 4; ++k) bytes.at(record * 4 + k) = static_cast<std::uint8_t>(u >> (8 * k));
+}
+
+// The fingerprint the earlier builds wrote into a slot name file: FNV-1a (64 bits) of the pair,
+// in 16 hex digits.
+inline std::string EarlierFingerprint(const Bytes& ints, const Bytes& texts) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const Bytes* bytes : {&ints, &texts}) {
+    for (const std::uint8_t b : *bytes) hash = (hash ^ b) * 1099511628211ull;
+  }
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+  return digits;
 }
 
 // The steps at which FaultyFileSystem can fail.
