@@ -10,7 +10,11 @@
      FARHAVEN_FAULT_TIMES how many makings fail before the disk has room again (every one when
                           unset)
      FARHAVEN_FAULT_READ  a file's name whose opening for reading is refused, as another
-                          account's file is */
+                          account's file is
+     FARHAVEN_FAULT_MKDIR a folder's name (its last part, e.g. "data") whose making by mkdir fails
+                          with "no space left on device", the first time it is tried
+     FARHAVEN_FAULT_MKDIR_TIMES  how many makings of that folder fail before one is let through
+                          (1 when unset) */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -19,6 +23,7 @@
 #include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 static int MakingFaultyFile(const char* path, int flags) {
@@ -91,4 +96,28 @@ int open64(const char* path, int flags, ...) {
   va_end(args);
   static OpenFunction real = NULL;
   return OpenOrFail("open64", &real, path, flags, mode);
+}
+
+// A folder named by FARHAVEN_FAULT_MKDIR is not made, as on a full disk, as many times as
+// FARHAVEN_FAULT_MKDIR_TIMES says (once when unset); every other folder is made by the C library.
+int mkdir(const char* path, mode_t mode) {
+  const char* name = getenv("FARHAVEN_FAULT_MKDIR");
+  if (name != NULL && *name != '\0') {
+    size_t length = strlen(path);
+    while (length > 1 && path[length - 1] == '/') --length;  // "data/" is "data"
+    size_t start = length;
+    while (start > 0 && path[start - 1] != '/') --start;
+    static int failed = 0;
+    const char* times = getenv("FARHAVEN_FAULT_MKDIR_TIMES");
+    if (length - start == strlen(name) && strncmp(path + start, name, length - start) == 0 &&
+        failed < (times != NULL ? atoi(times) : 1)) {
+      ++failed;
+      errno = ENOSPC;
+      return -1;
+    }
+  }
+  typedef int (*MkdirFunction)(const char*, mode_t);
+  static MkdirFunction real = NULL;
+  if (real == NULL) real = (MkdirFunction)dlsym(RTLD_NEXT, "mkdir");
+  return real(path, mode);
 }
