@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 #include "app/start.h"
 #include "audio/sound.h"
@@ -37,6 +39,7 @@ void RestartBackgroundMusicTimer() {
 
 state::FolderLock lockAtStart = state::FolderLock::Held;
 std::string unguardedCause;
+std::function<void()> lateLock;
 
 // A start-up notice about the data folder: in the small text popup, and on stderr for whoever
 // started the game from a terminal or a script.
@@ -102,6 +105,8 @@ void NoteDataFolderLock(state::FolderLock lock, const std::string& cause) {
   unguardedCause = cause;
 }
 
+void SetLateDataFolderLock(std::function<void()> lockAgain) { lateLock = std::move(lockAgain); }
+
 void CheckDataFolderAtStart() {
   state::ReadGamesFrom({});
   std::error_code ec;
@@ -115,6 +120,9 @@ void CheckDataFolderAtStart() {
   }
   const state::FolderProblem problem = state::PrepareDataFolder(data);
   if (problem == state::FolderProblem::None) {
+    // A folder that could not be used when the lock was taken (its first making failed) had no
+    // lock file to hold then: the lock is taken now, before anything is copied or written there.
+    if (lockAtStart == state::FolderLock::NotPossible && lateLock) lateLock();
     if (lockAtStart == state::FolderLock::Unguarded)
       Tell(state::kUnguardedTopic, state::UnguardedText(data, unguardedCause));
     return;
@@ -195,6 +203,12 @@ void BackgroundWindow::FormActivate() {
   started_ = true;
   SeedRandomFromClock();
   CheckDataFolderAtStart();
+  // Another running copy took the data folder while this one started: this one ends as a second
+  // copy does, having written nothing.
+  if (lockAtStart == state::FolderLock::HeldElsewhere) {
+    Close();
+    return;
+  }
   CopyEarlierGameFiles();
   ReadGeneralDataAtStart();
   // From now on the general data is written however the program ends, also when the display's

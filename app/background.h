@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,5 +48,11 @@ void WriteGeneralDataAtEnd();
 // What the lock on the data folder came to, taken before the forms exist; the start-up tells the
 // player of a folder that runs unguarded. Held until said otherwise.
 void NoteDataFolderLock(state::FolderLock lock, const std::string& unguardedCause);
+// Where the data folder could not be used when its lock was taken (its making failed, or it could
+// not be written then) but can be once the start-up has made it, the start-up has the lock taken
+// again by `lockAgain`, which notes what it came to (NoteDataFolderLock) and keeps it for the rest
+// of the run. When another running copy holds the folder by then, the start-up goes no further:
+// nothing is copied, read or written, and the main form closes. Empty: the lock is not taken again.
+void SetLateDataFolderLock(std::function<void()> lockAgain);
 
 }  // namespace app

@@ -37,9 +37,13 @@ fs::path ProgramFolder() {
 }
 
 // The game with its forms and its sound, for as long as `body` runs; torn down however it ends.
-int WithGame(const std::function<int()>& body) {
+// Where the data folder is made only by the start-up, the start-up takes its lock then, into
+// `lock` (SetLateDataFolderLock); when another running copy held the folder by then, that has been
+// said as HoldDataFolder says it, nothing has been written, and the run ends with 1.
+int WithGame(std::unique_ptr<state::DataFolderLock>& lock, bool player, const std::function<int()>& body) {
   struct Session {
-    Session() {
+    Session(std::unique_ptr<state::DataFolderLock>& lock, bool player) {
+      SetLateDataFolderLock([&lock, player] { lock = HoldDataFolder(player); });
       audio::InitAudio();
       platform::App().AddLoopWork(&audio::PumpAudio);
       CreateForms();
@@ -48,9 +52,11 @@ int WithGame(const std::function<int()>& body) {
       DestroyForms();
       platform::App().ClearLoopWork();
       audio::ShutdownAudio();
+      SetLateDataFolderLock(nullptr);
     }
-  } session;
-  return body();
+  } session(lock, player);
+  const int status = body();
+  return lock ? status : 1;
 }
 
 }  // namespace
@@ -94,9 +100,9 @@ std::unique_ptr<state::DataFolderLock> HoldDataFolder(bool player) {
 int RunGame() {
   // Without a display the game says so and ends, before the sound and the screens are set up.
   platform::App().OpenDisplay();
-  const auto lock = HoldDataFolder(true);
+  auto lock = HoldDataFolder(true);
   if (!lock) return 1;
-  return WithGame([] {
+  return WithGame(lock, true, [] {
     platform::App().Run();
     return 0;
   });
@@ -140,9 +146,9 @@ void AddGameSteps(platform::ScriptRunner& runner) {
 }
 
 int RunGameScript(const std::string& scriptFile) {
-  const auto lock = HoldDataFolder(false);
+  auto lock = HoldDataFolder(false);
   if (!lock) return 1;
-  return WithGame([&] {
+  return WithGame(lock, false, [&] {
     platform::ScriptRunner runner;
     AddGameSteps(runner);
     return platform::RunScriptFile(scriptFile, [] { platform::App().Run(); }, runner);

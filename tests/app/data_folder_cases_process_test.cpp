@@ -3,7 +3,7 @@
 // start, a second copy refused whatever holds the lock file's name, a folder without locks or one
 // that cannot be used named to the player, a save cut short in a folder since made read-only read
 // as finished, a save whose list of savegames could not be written (at the tutorial's saving step
-// too), and a start without a home folder.
+// too), a start without a home folder, and a data folder whose first making fails.
 #include <gtest/gtest.h>
 
 #include <pwd.h>
@@ -1276,7 +1276,74 @@ TEST_F(DataFolderCases, AnEarlierFoldersSaveCutBeforeItsListIsCopiedUnderTheName
   }
 }
 
-}  // namespace
+// The program whose making of the data folder ("data") fails `times` times, as on a full disk.
+ProgramSetup DataFolderMadeAfter(int times) {
+  ProgramSetup setup = FaultAt("", false);
+  setup.environment.emplace_back("FARHAVEN_FAULT_MKDIR", "data");
+  setup.environment.emplace_back("FARHAVEN_FAULT_MKDIR_TIMES", std::to_string(times));
+  return setup;
+}
+
+// The earlier folder's two games load one after the other, and the game is left from the start
+// screen.
+std::string LoadSlots3And4(std::int32_t savedOn) {
+  return LoadSlot(3, "Voyage 3", StarDateAfter(savedOn, 1)) +
+         "click TravelScreen.OptionsButton\n"
+         "click TravelScreen.ExitToMenuLabel\n"
+         "answer yes\n" +
+         LoadSlot(4, "Voyage 4", StarDateAfter(savedOn, 1)) + kLeaveTravelScreen;
+}
+
+TEST_F(DataFolderCases, ADataFolderMadeOnlyAtTheStartUpsSecondTryIsLockedAndTakesTheEarlierGames) {
+  // Started from an earlier build's folder, the first making of the data folder fails (a full
+  // disk), so no lock file can be made when the lock is taken; the start-up's second try makes it.
+  // The run then holds the folder (a second copy started meanwhile is refused), copies the earlier
+  // games and says so, and both load; the next start tells nothing and shows them still.
+  MakeEarlierFolder();
+  const fs::path go = work / "go";
+  RunningProgram first(earlier(), data(),
+                       std::string(kCopiedNoticeRead) + "print \"ready\"\nawait " + Quoted(go.string()) + "\n" +
+                           LoadSlots3And4(savedOn),
+                       DataFolderMadeAfter(1));
+  ASSERT_TRUE(first.Ready()) << first.Errors();
+  RunningProgram second(work / "start", data(), std::string(kNothingTold) + "click Start.ExitButton\n");
+  const int status = second.WaitForEnd();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(second.Errors(), std::string(state::kAlreadyRunningText) + "\n");
+  std::ofstream(go) << "go\n";
+  ExpectClean(first);
+  EXPECT_TRUE(fs::exists(data() / state::kCopiedRecordName));
+  EXPECT_FALSE(fs::exists(data() / state::kCopyingRecordName));
+
+  RunningProgram next(earlier(), data(), std::string(kNothingTold) + LoadSlots3And4(savedOn));
+  ExpectClean(next);
+  ExpectEarlierFolderUnchanged();
+}
+
+TEST_F(DataFolderCases, ADataFolderNeverMadeInTheWholeStartLeavesTheEarlierGamesWhereTheyAre) {
+  // Every making of the data folder fails: the start names the folder and what is wrong once, the
+  // earlier folder's games load from where they are, and nothing is copied or written anywhere.
+  MakeEarlierFolder();
+  std::string text = state::FolderProblemText(data(), state::FolderProblem::CannotBeMade);
+  text[0] = 'T';
+  text += ": the savegames and settings in " + state::ShownFolder(earlier()) +
+          ", the folder the game was started from, are read from there, but nothing you save or change can be "
+          "kept.";
+  RunningProgram program(earlier(), data(),
+                         "expect TextPopup.Topic.Caption \"Data folder unusable!\"\n"
+                         "expect TextPopup.Text.Caption " + Quoted(text) + "\n"
+                         "answer continue\n"
+                         "click Start.WelcomeCloseButton\n" +
+                             LoadSlots3And4(savedOn) +
+                             "expect TextPopup.Topic.Caption \"Write error!\"\n"
+                             "answer continue\n",
+                         DataFolderMadeAfter(1000000));
+  ExpectClean(program);
+  EXPECT_EQ(program.Errors().find("Copy failed!"), std::string::npos) << program.Errors();
+  EXPECT_FALSE(fs::exists(data()));
+  ExpectEarlierFolderUnchanged();
+}
 
 TEST_F(DataFolderCases, ADamagedCopyRecordIsToldAtEveryStartUntilRead) {
   // An empty record of a copy under way beside the earlier folder: the start says the record is
@@ -1472,3 +1539,5 @@ TEST_F(DataFolderCases, ACopysNoticeSaysWhatItBroughtAndNamesEachSlotItDidNot) {
     ExpectClean(after);
   }
 }
+
+}  // namespace

@@ -1,14 +1,17 @@
 // Start-up and the start screen: the start count and the welcome panel, the buttons' mouse-over
-// pictures, the blinking lights, the music timer, the general data written at the end, and Escape
-// on the screens it opens.
+// pictures, the blinking lights, the music timer, the general data written at the end, the data
+// folder's lock taken by the start-up where the folder could not be made before, and Escape on the
+// screens it opens.
 #include "app/start.h"
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 
 #include "app/background.h"
 #include "app/forms.h"
+#include "app/program.h"
 #include "screens/combat/simulator_screens.h"
 #include "screens/career/game_options.h"
 #include "screens/career/high_score.h"
@@ -223,6 +226,46 @@ TEST_F(StartTest, StartUpRunsTheStartScreenWithMusicAndWritesTheGeneralDataWhenI
   state::StartCount = 0;
   ASSERT_TRUE(state::ReadGeneralData().ok);
   EXPECT_EQ(state::StartCount, 1);
+}
+
+TEST_F(StartTest, ALockTakenOnlyOnceTheStartUpMadeTheFolderIsKeptOrEndsTheStartUpUnwritten) {
+  // The data folder could not be used when its lock was taken; by the start-up's check it can.
+  // The start-up takes the lock then and, free, keeps it for the run and goes on; where another
+  // running copy holds the folder by then, it goes no further and writes nothing.
+  for (const bool otherCopy : {false, true}) {
+    SCOPED_TRACE(otherCopy ? "another copy holds the folder" : "the folder is free");
+    // Each case from fresh forms: the start-up runs once per background window.
+    TearDown();
+    SetUp();
+    std::optional<state::DataFolderLock> other;
+    if (otherCopy) other.emplace(work);
+    std::unique_ptr<state::DataFolderLock> lock;
+    app::NoteDataFolderLock(state::FolderLock::NotPossible, {});
+    app::SetLateDataFolderLock([&lock] { lock = app::HoldDataFolder(false); });
+    struct Restore {
+      ~Restore() {
+        app::SetLateDataFolderLock(nullptr);
+        app::NoteDataFolderLock(state::FolderLock::Held, {});
+      }
+    } restore;
+    bool startScreenShown = false;
+    if (!otherCopy) {
+      WhenIdle({[&] {
+        startScreenShown = screens::GameForm<app::StartScreen>().Modal();
+        ASSERT_NE(lock, nullptr);
+        EXPECT_EQ(lock->state(), state::FolderLock::Held);
+        EXPECT_EQ(state::DataFolderLock(work).state(), state::FolderLock::HeldElsewhere);
+        ClickOn(screens::GameForm<app::StartScreen>().Get<platform::SpeedButton>("WelcomeCloseButton"));
+        ClickOn(screens::GameForm<app::StartScreen>().Get<Label>("ExitLabel"));
+      }});
+    }
+    platform::App().Run();
+    EXPECT_FALSE(StepsLeft());
+    EXPECT_TRUE(platform::App().Terminated());
+    EXPECT_EQ(startScreenShown, !otherCopy);
+    EXPECT_EQ(lock != nullptr, !otherCopy);
+    EXPECT_EQ(fs::exists(work / state::kGeneralDataIntName), !otherCopy);
+  }
 }
 
 // Escape on each screen the start screen opens closes it through its Back or Close button; on the

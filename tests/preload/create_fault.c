@@ -13,7 +13,11 @@
                           account's file is
      FARHAVEN_PAUSE_FILE  a file's name whose first opening for reading waits, after printing
                           "paused" on stdout, until the file FARHAVEN_PAUSE_UNTIL exists (a
-                          minute at most): another process acts meanwhile */
+                          minute at most): another process acts meanwhile
+     FARHAVEN_FAULT_MKDIR a folder's name (its last part, e.g. "data") whose making by mkdir fails
+                          with "no space left on device", the first time it is tried
+     FARHAVEN_FAULT_MKDIR_TIMES  how many makings of that folder fail before one is let through
+                          (1 when unset) */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -22,6 +26,7 @@
 #include <stdarg.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <time.h>
 #include <unistd.h>
@@ -114,4 +119,28 @@ int open64(const char* path, int flags, ...) {
   va_end(args);
   static OpenFunction real = NULL;
   return OpenOrFail("open64", &real, path, flags, mode);
+}
+
+// A folder named by FARHAVEN_FAULT_MKDIR is not made, as on a full disk, as many times as
+// FARHAVEN_FAULT_MKDIR_TIMES says (once when unset); every other folder is made by the C library.
+int mkdir(const char* path, mode_t mode) {
+  const char* name = getenv("FARHAVEN_FAULT_MKDIR");
+  if (name != NULL && *name != '\0') {
+    size_t length = strlen(path);
+    while (length > 1 && path[length - 1] == '/') --length;  // "data/" is "data"
+    size_t start = length;
+    while (start > 0 && path[start - 1] != '/') --start;
+    static int failed = 0;
+    const char* times = getenv("FARHAVEN_FAULT_MKDIR_TIMES");
+    if (length - start == strlen(name) && strncmp(path + start, name, length - start) == 0 &&
+        failed < (times != NULL ? atoi(times) : 1)) {
+      ++failed;
+      errno = ENOSPC;
+      return -1;
+    }
+  }
+  typedef int (*MkdirFunction)(const char*, mode_t);
+  static MkdirFunction real = NULL;
+  if (real == NULL) real = (MkdirFunction)dlsym(RTLD_NEXT, "mkdir");
+  return real(path, mode);
 }
