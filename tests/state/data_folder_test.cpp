@@ -595,4 +595,56 @@ TEST(DataFolder, ACopiedSaveTakesTheNameItsOwnNameFileGivesOnlyForThePairItBring
   SetGeneralDataDefaults();
 }
 
+TEST(DataFolder, ACopyKilledAtAnyFileStepIsToldAndCompleteAfterTheNextStart) {
+  // The copy of an earlier folder (the data folder holding a slot of its own), and the putting
+  // aside of a damaged record of a copy, each stopped dead before every one of its file steps in
+  // turn. The next start tells what a copy left whole would have told, and once told, the data
+  // folder holds every file of the earlier folder (its own slot as it was), and nothing is told
+  // again.
+  const auto files = EarlierFiles({"GeneralData.int", "GeneralData.str", "Savegame2.int", "Savegame2.str",
+                                   "Savegame3.int", "Savegame3.str"});
+  const struct {
+    const char* what;
+    bool damagedRecord;
+  } cases[] = {{"a copy", false}, {"a damaged record put aside", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder start("start");
+    ScratchFolder data("data");
+    for (const auto& [name, bytes] : files) WriteFile(start / name, bytes);
+    const auto prepare = [&] {
+      for (const std::string& f : data.Files()) fs::remove_all(data / f);
+      WriteFile(data / "Savegame1.int", {9});
+      WriteFile(data / "Savegame1.str", {9});
+      if (c.damagedRecord) WriteFile(data / kCopyingRecordName, {});
+    };
+    prepare();
+    ProbeFileSystem counting;
+    const FileResult whole = CopyGameFilesFrom(start.path(), data.path(), counting);
+    ASSERT_EQ(whole.topic, c.damagedRecord ? "Copy record damaged!" : "Savegames copied");
+    const int steps = counting.steps();
+    ASSERT_GT(steps, c.damagedRecord ? 4 : 20);
+    for (int crashAt = 0; crashAt < steps; ++crashAt) {
+      SCOPED_TRACE("killed before step " + std::to_string(crashAt) + " of " + std::to_string(steps));
+      prepare();
+      ProbeFileSystem dying(crashAt);
+      try {
+        (void)CopyGameFilesFrom(start.path(), data.path(), dying);
+      } catch (const SimulatedCrash&) {
+      }
+      const CopyResult next = CopyGameFilesFrom(start.path(), data.path());
+      EXPECT_EQ(next.topic, whole.topic);
+      if (!c.damagedRecord) {
+        EXPECT_EQ(next.text, whole.text);
+      }
+      EXPECT_TRUE(next.readGamesFrom.empty());
+      CopyTold(data.path());
+      EXPECT_EQ(CopyGameFilesFrom(start.path(), data.path()).topic, "");
+      EXPECT_EQ(ReadFile(data / "Savegame1.int"), Bytes{9});
+      if (c.damagedRecord) continue;
+      for (const auto& [name, bytes] : files) EXPECT_EQ(ReadFile(data / name), bytes) << name;
+    }
+  }
+}
+
 }  // namespace
