@@ -351,17 +351,6 @@ FileResult CopyEndedNotice(FileSystem& fs, const CopyRecord& record, const std::
               to + " from now on."};
 }
 
-// A free name beside `file` to put it aside under: "<name>.bad", then "<name>.bad2" ...
-std::filesystem::path FreeBadNameOf(FileSystem& fs, const std::filesystem::path& file) {
-  std::filesystem::path bad = file;
-  bad += ".bad";
-  for (int n = 2; fs.Exists(bad); ++n) {
-    bad = file;
-    bad += ".bad" + std::to_string(n);
-  }
-  return bad;
-}
-
 // A record of a copy under way that cannot be obeyed (it names no folder, or cannot be read): the
 // copy ends without it, and the player is told, at every start until told (CopyTold). The record is
 // kept aside for whoever wants to look: copied there first, so that it stays in place, telling the

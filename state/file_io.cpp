@@ -448,4 +448,14 @@ std::string TextRecordAt(std::span<const std::uint8_t> bytes, std::size_t index)
   return Win1252ToUtf8(text);
 }
 
+std::filesystem::path FreeBadNameOf(FileSystem& fs, const std::filesystem::path& file) {
+  std::filesystem::path bad = file;
+  bad += ".bad";
+  for (int n = 2; fs.Exists(bad); ++n) {
+    bad = file;
+    bad += ".bad" + std::to_string(n);
+  }
+  return bad;
+}
+
 }  // namespace state

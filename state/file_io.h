@@ -185,4 +185,8 @@ void AppendTextRecord(std::vector<std::uint8_t>& out, std::string_view utf8);
 // Text record `index` of a file's bytes as UTF-8; the caller has checked the size.
 std::string TextRecordAt(std::span<const std::uint8_t> bytes, std::size_t index);
 
+// A name beside `file` that nothing has yet, to keep a damaged file aside under: "<name>.bad",
+// then "<name>.bad2", "<name>.bad3" ..., so an earlier one is never overwritten.
+std::filesystem::path FreeBadNameOf(FileSystem& fs, const std::filesystem::path& file);
+
 }  // namespace state

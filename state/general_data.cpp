@@ -79,18 +79,6 @@ std::string CheckHighscoreRows(std::span<const std::uint8_t> ints) {
   return {};
 }
 
-// A name for keeping a damaged file aside that nothing has yet: "<name>.bad", then "<name>.bad2",
-// "<name>.bad3" ..., so an earlier damaged file is never overwritten.
-std::filesystem::path FreeBadNameOf(FileSystem& fs, const std::filesystem::path& file) {
-  std::filesystem::path bad = file;
-  bad += ".bad";
-  for (int n = 2; fs.Exists(bad); ++n) {
-    bad = file;
-    bad += ".bad" + std::to_string(n);
-  }
-  return bad;
-}
-
 }  // namespace
 
 void SetGeneralDataDefaults() {
