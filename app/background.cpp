@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
-#include <mutex>
 #include <utility>
 
 #include "app/start.h"
@@ -183,19 +182,13 @@ void PrepareStartScreen() {
   start.CaptionHighScores();
 }
 
-namespace {
-// The general data is written at the end by one thread at a time: the loop thread at a normal end,
-// and the farewell after the display was lost, which may run on another thread while the loop
-// thread still writes (or is stuck in the writing). The later writer finds the files holding the
-// data and leaves them as they are. Recursive: the loop thread that meets the lost display while
-// reporting a failed write says the farewell itself.
-std::recursive_mutex endWriting;
-}  // namespace
-
-void WriteGeneralDataAtEnd() {
-  const std::lock_guard<std::recursive_mutex> oneWriter(endWriting);
-  Report(state::WriteGeneralData());
-}
+// Said by the loop thread at a normal end, and as the farewell after the display was lost, which
+// may run on another thread while the loop thread still writes the general data (in a save, at
+// this end) or is stuck in the writing: the writing takes its turn (state::GeneralDataTurn), and
+// the later writer finds the files holding the data and leaves them as they are. The report comes
+// after the turn: the loop thread that meets the lost display while reporting a failed write says
+// the farewell itself, and another thread's farewell need not wait for the report.
+void WriteGeneralDataAtEnd() { Report(state::WriteGeneralData()); }
 
 void BackgroundWindow::FormActivate() {
   // The window is activated again whenever a screen over it closes; the start-up runs once.

@@ -620,8 +620,9 @@ bool Application::CheckWindowGone() {
 
 namespace {
 
-// The thread that opened the display and runs the event loops; the game's state is its own.
-std::thread::id loopThread;
+// The thread that opened the display and runs the event loops; the game's state is its own. Read
+// by every thread that meets the lost display.
+std::atomic<std::thread::id> loopThread;
 // The display's connection is known to be broken: a thread met the break inside Xlib, or the
 // watch saw the X server hang up. The loop thread says the farewell at its next turn.
 std::atomic<bool> displayLost{false};
@@ -642,15 +643,18 @@ constexpr auto kLoopThreadAwaited = std::chrono::seconds(3);
 constexpr auto kEndAtLatest = std::chrono::seconds(10);
 
 // The watch on the display's connection (a thread of its own) sleeps until the X server hangs up
-// or a thread that met the break wakes it through this pipe.
-int watchWake[2] = {-1, -1};
+// or a thread that met the break wakes it through this pipe: the watch reads its end, any thread
+// writes the other.
+int watchWakeRead = -1;
+std::atomic<int> watchWakeWrite{-1};
 std::atomic<bool> watching{false};
 
 // Takes no lock and allocates nothing: it is called from inside Xlib's handler.
 void WakeWatch() {
-  if (watchWake[1] < 0) return;
+  const int wake = watchWakeWrite;
+  if (wake < 0) return;
   const char byte = 0;
-  (void)!write(watchWake[1], &byte, 1);
+  (void)!write(wake, &byte, 1);
 }
 
 // Flushes what the program printed, unless a thread stopped in the middle of printing holds the
@@ -700,8 +704,11 @@ void Application::AwaitTheEnd() {
 void Application::WatchDisplayConnection(int connection) {
   if (watching.exchange(true)) return;
   try {
-    if (pipe2(watchWake, O_CLOEXEC | O_NONBLOCK) != 0)
+    int wake[2];
+    if (pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
       throw std::system_error(errno, std::generic_category(), "pipe2");
+    watchWakeRead = wake[0];
+    watchWakeWrite = wake[1];
     std::thread([this, connection] { WatchDisplay(connection); }).detach();
   } catch (const std::system_error& e) {
     std::fprintf(stderr, "Farhaven 4: the display's connection is not watched (%s)\n", e.what());
@@ -711,7 +718,7 @@ void Application::WatchDisplayConnection(int connection) {
 
 void Application::WatchDisplay(int connection) {
   // POLLRDHUP alone: the X server's events, read by Xlib on the loop thread, do not wake it.
-  pollfd watched[2] = {{watchWake[0], POLLIN, 0}, {connection, POLLRDHUP, 0}};
+  pollfd watched[2] = {{watchWakeRead, POLLIN, 0}, {connection, POLLRDHUP, 0}};
   while (!displayLost) {
     if (poll(watched, 2, -1) < 0) {
       if (errno != EINTR) std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -723,7 +730,7 @@ void Application::WatchDisplay(int connection) {
       displayLost = true;
     }
     char drained[16];
-    while (read(watchWake[0], drained, sizeof drained) > 0) {
+    while (read(watchWakeRead, drained, sizeof drained) > 0) {
     }
   }
   const auto lost = std::chrono::steady_clock::now();

@@ -1,5 +1,6 @@
 // The one application object: the forms, the screen, the event loops, input routing, timers and
-// the clock. Everything runs on the one thread that calls it.
+// the clock. Everything runs on the one thread that calls it, but for the end after the display was
+// lost (DisplayLost), whose farewell may run on a stand-in thread: what that touches is atomic.
 #pragma once
 
 #include "platform/form.h"
@@ -120,16 +121,18 @@ class Application {
   bool WindowGone() const { return windowDestroyed_; }
   // What must still happen when the display's connection breaks under the program (the X server
   // ended): nothing can be drawn or read any more and Xlib offers no way back, so DisplayLost runs
-  // `farewell` with Quitting() true and ends the process at once, status 0, running no other
-  // code of the program. The game writes its general data there; empty: nothing runs. Other
-  // threads meet the loss too (SDL's audio and timer threads, through the events they send): the
-  // farewell runs once, on the event loop's thread, and they wait for the end it brings.
-  // Whatever any thread is doing, the process ends within seconds of the loss: a watch on the
-  // display's connection (WatchDisplayConnection) learns of it even when no thread touches the
-  // display any more, has the farewell said on a thread of its own when the loop thread does not
-  // come within 3 s, and ends the process 10 s after the loss, the farewell finished or not.
-  // A plain function, read atomically: the farewell may start on another thread while the loop
-  // thread clears it at a normal end.
+  // `farewell` with Quitting() true and ends the process, status 0, running no other code of the
+  // program. The game writes its general data there; empty: nothing runs. Other threads meet the
+  // loss too (SDL's audio and timer threads, through the events they send): the farewell runs
+  // once, on the event loop's thread, and they wait for the end it brings. Whatever any thread is
+  // doing, the process ends within seconds of the loss: a watch on the display's connection
+  // (WatchDisplayConnection) learns of it even when no thread touches the display any more; when
+  // the loop thread does not come within 3 s (held up in a write on a slow disk, say), a stand-in
+  // thread says the farewell in its place while the loop thread goes on with what held it up; and
+  // the watch ends the process 10 s after the loss, the farewell finished or not. So the farewell
+  // must bear running beside the loop thread: the game's writers of its general data take turns
+  // (state::GeneralDataTurn). A plain function, read atomically: the farewell may start on another
+  // thread while the loop thread clears it at a normal end.
   void SetDisplayLostFarewell(void (*farewell)()) { displayLostFarewell_ = farewell; }
   [[noreturn]] void DisplayLost();
   // Starts the watch on the display's connection `connection` (a socket); once per process.
@@ -260,8 +263,10 @@ class Application {
   Form* active_ = nullptr;
   Clock* clock_ = nullptr;
   bool terminated_ = false;
-  bool quitting_ = false;
-  bool windowDestroyed_ = false;
+  // Set by the farewell too, which may run on another thread than the loop's.
+  std::atomic<bool> quitting_{false};
+  // Set from inside Xlib, on whichever thread met the error about the window.
+  std::atomic<bool> windowDestroyed_{false};
   bool windowGoneEnded_ = false;  // the program was told to end for it
   std::atomic<void (*)()> displayLostFarewell_{nullptr};
   std::function<bool()> closeQuestion_;

@@ -8,29 +8,34 @@
 #include <X11/Xlib.h>
 #include <signal.h>
 
+#include <atomic>
 #include <cstdio>
 
 namespace platform {
 
 namespace {
 
+// The handlers below run on whichever thread met the error in Xlib (SDL's audio and timer threads
+// too, through the events they send), so what they share is atomic.
+
 // The game's window; 0 until it is open.
-Window watchedWindow = 0;
+std::atomic<Window> watchedWindow{0};
 
 // A display that refuses request after request is reported a few times, not on every frame.
 constexpr int kErrorsReported = 5;
-int errorsReported = 0;
+std::atomic<int> errorsReported{0};
 
 // Runs inside Xlib, which may call no Xlib function from here: it only notes what happened.
 int OnProtocolError(Display*, XErrorEvent* error) {
+  const Window window = watchedWindow;
   const bool windowGone = (error->error_code == BadWindow || error->error_code == BadDrawable) &&
-                          watchedWindow != 0 && error->resourceid == watchedWindow;
+                          window != 0 && error->resourceid == window;
   if (windowGone) {
     App().WindowDestroyed();
     return 0;
   }
-  if (errorsReported < kErrorsReported) {
-    ++errorsReported;
+  // Counted only while under the limit, so that the count never grows far past it.
+  if (errorsReported < kErrorsReported && errorsReported.fetch_add(1) < kErrorsReported) {
     std::fprintf(stderr,
                  "Farhaven 4: the display refused a request (X error %d, request %d.%d, resource "
                  "0x%lx); playing on\n",

@@ -11,8 +11,12 @@
 //   must not return, so the application's farewell runs and the process ends there
 //   (Application::DisplayLost). Every thread that uses the display meets the break, SDL's audio
 //   and timer threads too when they send an event: the farewell runs once, on the event loop's
-//   thread, and the others wait inside the handler for the end it brings. A watch on the game's
-//   connection learns of the break even when no thread meets it (Application::WatchDisplayConnection).
+//   thread (or a stand-in's, below), and the others wait inside the handler for the end it
+//   brings. A watch on the game's connection learns of the break even when no thread meets it
+//   (Application::WatchDisplayConnection), has a stand-in thread say the farewell when the loop
+//   thread does not come within 3 s, and ends the process 10 s after the break whatever any
+//   thread is doing; the writers of the general data take turns, so the stand-in's writing waits
+//   for the loop thread's. These handlers run on whichever thread met the error.
 //   SIGPIPE is caught and let pass, so that a request written to the closed connection meets the
 //   break too rather than end the process before the farewell.
 #pragma once

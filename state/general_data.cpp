@@ -7,9 +7,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <array>
+#include <mutex>
 
 
 namespace state {
+
+namespace {
+std::recursive_mutex generalDataWriting;
+}  // namespace
+
+GeneralDataTurn::GeneralDataTurn() { generalDataWriting.lock(); }
+GeneralDataTurn::~GeneralDataTurn() { generalDataWriting.unlock(); }
 
 std::int32_t TimerPlayerMessageInterval = kMessageInterval;
 std::int32_t TimerEnemyMessageInterval = kMessageInterval;
@@ -178,6 +186,7 @@ FileCheck ApplyGeneralDataBytes(std::span<const std::uint8_t> ints, std::span<co
 }
 
 bool HoldsSoundGeneralData(const std::filesystem::path& folder, FileSystem& fs) {
+  const GeneralDataTurn turn;
   std::filesystem::path unfinished;
   PairFiles files;
   if (!PairToRead(fs, folder / kGeneralDataIntName, folder / kGeneralDataTextName, files, unfinished).ok) return false;
@@ -188,6 +197,7 @@ bool HoldsSoundGeneralData(const std::filesystem::path& folder, FileSystem& fs) 
 }
 
 FileResult ReadGeneralData(const std::filesystem::path& folder, FileSystem& fs) {
+  const GeneralDataTurn turn;
   const std::filesystem::path intFile = folder / kGeneralDataIntName;
   const std::filesystem::path textFile = folder / kGeneralDataTextName;
   std::vector<std::uint8_t> ints;
@@ -269,6 +279,7 @@ FileResult ReadGeneralData(const std::filesystem::path& folder, FileSystem& fs) 
 std::string SlotNameFileName(int slot) { return "Savegame" + std::to_string(slot) + ".name"; }
 
 void ForgetSlotNameFiles(const std::filesystem::path& folder, FileSystem& fs) {
+  const GeneralDataTurn turn;
   for (int slot = 1; slot <= kLastSaveSlotRow; ++slot) {
     const std::filesystem::path file = folder / SlotNameFileName(slot);
     if (fs.Exists(file)) (void)fs.Remove(file);
@@ -278,6 +289,7 @@ void ForgetSlotNameFiles(const std::filesystem::path& folder, FileSystem& fs) {
 bool GeneralDataHoldsSlotSavedAs(const std::filesystem::path& folder, FileSystem& fs, int slot,
                                  std::string_view name) {
   if (slot < 1 || slot > kLastSaveSlotRow) return false;
+  const GeneralDataTurn turn;
   std::vector<std::uint8_t> ints = GeneralDataIntBytes();
   std::vector<std::uint8_t> texts = GeneralDataTextBytes();
   const std::size_t record = kSlotFlagsStart + static_cast<std::size_t>(slot - 1);
@@ -295,6 +307,7 @@ bool GeneralDataHoldsSlotSavedAs(const std::filesystem::path& folder, FileSystem
 
 IoStatus WriteGeneralDataFiles(const std::filesystem::path& folder, FileSystem& fs,
                                std::filesystem::path& failedFile) {
+  const GeneralDataTurn turn;
   const std::vector<std::uint8_t> ints = GeneralDataIntBytes();
   const std::vector<std::uint8_t> texts = GeneralDataTextBytes();
   const std::filesystem::path intFile = folder / kGeneralDataIntName;
@@ -312,6 +325,7 @@ IoStatus WriteGeneralDataFiles(const std::filesystem::path& folder, FileSystem& 
 }
 
 FileResult WriteGeneralData(const std::filesystem::path& folder, FileSystem& fs) {
+  const GeneralDataTurn turn;
   if (const std::string heldBack = WritingHeldBack(folder); !heldBack.empty()) {
     return {false, "Write error!",
             "The game's settings, high scores and savegame names could not be written: " + heldBack + "."};

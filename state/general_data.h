@@ -16,6 +16,23 @@
 
 namespace state {
 
+// The general data is written by one thread at a time. The loop thread writes it (the start, a
+// save, a new high score, the end), and so does the farewell after the display was lost, which
+// runs on a thread of its own when the loop thread is held up (in a save's writing on a slow disk,
+// say): both would write the same files through the same temporary names. Every function here that
+// reads or writes the files takes this turn, so no caller can forget it; a caller that changes the
+// tables the general data holds and then writes them (a save, the search for saved slots) holds it
+// across both, so that the other writer never reads them half changed. The later writer finds the
+// files holding the data as it stands and leaves them. Recursive: a writer holding it calls the
+// others (a save the writing of the general data, which removes the slot name files).
+class GeneralDataTurn {
+ public:
+  GeneralDataTurn();
+  ~GeneralDataTurn();
+  GeneralDataTurn(const GeneralDataTurn&) = delete;
+  GeneralDataTurn& operator=(const GeneralDataTurn&) = delete;
+};
+
 inline constexpr std::size_t kGeneralDataIntRecords = 517;
 inline constexpr std::size_t kGeneralDataIntBytes = kGeneralDataIntRecords * kIntRecordSize;
 inline constexpr std::size_t kGeneralDataTextRecords = 9;

@@ -483,6 +483,11 @@ SaveResult SaveGame(int slot, std::string_view name, const std::filesystem::path
                  (heldASave ? " The savegame that was in this slot before has been kept." : "")},
             false};
   }
+  // The save takes the general data's turn until it is done: it reads the general data, writes the
+  // slot name file that a writer of the general data removes, marks the slot in the tables and
+  // writes them. A writer on another thread (the farewell after the display was lost) waits for it
+  // and then finds the general data holding the save.
+  const GeneralDataTurn turn;
   const std::string slotName = SaveSlotName(name);
   // The name file names the new pair should the save be cut short before the general data names
   // it. A general data that already holds the slot under this name (and all else as it will be)
@@ -599,6 +604,9 @@ bool HoldsLoadableSave(const std::filesystem::path& folder, FileSystem& fs) {
 }
 
 void FindSavedSlots(const std::filesystem::path& folder, FileSystem& fs) {
+  // It marks slots in the tables the general data holds and writes them, as a save does (the save
+  // list shows it during a game too): the general data's turn is its until it is done.
+  const GeneralDataTurn turn;
   bool namedByTheirSaves = false;
   for (int slot = kFirstSaveSlot; slot <= kLastSaveSlot; ++slot) {
     // A save that ended before the general data named it: the name its save gave it.

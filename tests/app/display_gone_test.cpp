@@ -7,8 +7,10 @@
 // while the general data is written: the program still ends once, after writing it, run after
 // run. Whatever a thread is doing when the X server ends (the main thread stopped for good, the
 // disk not answering the general data's writing, the end after SIGTERM still writing it) the
-// program ends within seconds, the general data written once at a time. Skipped where
-// Xvfb or xdotool is not installed (scripts/install-deps.sh installs both for CI).
+// program ends within seconds of the loss, the general data written once at a time; a save still
+// writing the general data when the X server ends leaves it whole, holding this run's start and
+// the save's slot. Skipped where Xvfb or xdotool is not installed (scripts/install-deps.sh
+// installs both for CI).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -20,6 +22,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -116,6 +119,28 @@ constexpr const char* kInAGame =
     "expect TravelScreen.Visible true\n"
     "click TravelScreen.DockButton\n"
     "expect PlanetScreen.Visible true\n";
+
+// A new Federation pilot's game saved from the travel screen into slot 1 under a name of its own:
+// the save writes the general data (the slot's name) with the game. The click into the name's box
+// is a step of its own: on a shown window a click comes as the window's own events, which the loop
+// takes after the text a `type` step hands it directly, so one `type SaveLoad.SlotName1 ...` step
+// would type before the box has the focus.
+constexpr const char* kSavedSlot1Name = "Display lost";
+constexpr const char* kSavingIntoSlot1 =
+    "seed 5\n"
+    "click Start.WelcomeCloseButton\n"
+    "click Start.NewGameButton\n"
+    "click FactionSelection.ContinueLabel\n"
+    "click NameSelection.ContinueLabel\n"
+    "click ProfessionSelection.ContinueButton\n"
+    "answer continue\n"
+    "expect TravelScreen.Visible true\n"
+    "click TravelScreen.OptionsButton\n"
+    "click TravelScreen.SaveGameLabel\n"
+    "click SaveLoad.SlotName1\n"
+    "type \"Display lost\"\n"
+    "click SaveLoad.SaveButton1\n"
+    "answer yes\n";
 
 // The steps, then "ready" printed and the game handed to the real clock, where it waits for what
 // the test does to it.
@@ -257,36 +282,66 @@ TEST_F(DisplayGone, TheServerEndedWhileMusicPlaysEndsOnlyOnceTheGeneralDataIsWri
 
 // What holds the program up when the X server ends: its main thread, stopped for good (waiting
 // for a lock that is never let go, say) so that no thread touches the display any more; a disk
-// that never finishes taking the general data; or the main thread's own end (SIGTERM) still
-// writing the general data on a slow disk, so that the farewell comes to write it meanwhile.
-enum class HeldUp { MainThread, GeneralDataDisk, EndStillWriting };
+// that never finishes taking the general data; or the main thread still writing the general data
+// on a slow disk, at its own end (SIGTERM) or in a save, so that the farewell, said on a thread of
+// its own 3 s after the loss, comes to write it meanwhile.
+enum class HeldUp { MainThread, GeneralDataDisk, EndStillWriting, SaveStillWriting };
 
 struct HeldUpCase {
   const char* name;
   const char* steps;
   HeldUp heldUp;
+  // The folder holds the general data of an earlier start.
+  bool earlierStart;
 };
 
 const HeldUpCase kHeldUpCases[] = {
-    {"start screen, main thread stopped", "", HeldUp::MainThread},
-    {"in a game, main thread stopped", kInAGame, HeldUp::MainThread},
-    {"start screen, the general data's disk not answering", "", HeldUp::GeneralDataDisk},
-    {"in a game, SIGTERM's end still writing", kInAGame, HeldUp::EndStillWriting},
+    {"start screen, main thread stopped", "", HeldUp::MainThread, false},
+    {"in a game, main thread stopped", kInAGame, HeldUp::MainThread, false},
+    {"start screen, the general data's disk not answering", "", HeldUp::GeneralDataDisk, true},
+    {"in a game, SIGTERM's end still writing", kInAGame, HeldUp::EndStillWriting, false},
+    {"a first start's save still writing", kSavingIntoSlot1, HeldUp::SaveStillWriting, false},
+    {"a later start's save still writing", kSavingIntoSlot1, HeldUp::SaveStillWriting, true},
 };
 
-// A hang would run on for good; the program ends within seconds of the loss, and this leaves room
-// for a loaded machine.
-constexpr auto kEndAwaited = std::chrono::seconds(40);
+// The program ends 10 s after the loss at the latest (platform/README.md), counted by its watch
+// from the moment it learns of the loss. The grace is what lies around that count on a machine
+// loaded by a parallel build or the sanitizers: the watch thread woken and scheduled late, the
+// kernel tearing the process down, and this test's own polling for the end. A program kept to a
+// later bound, or hung, runs past it.
+constexpr auto kEndBound = std::chrono::seconds(10);
+constexpr auto kEndGrace = std::chrono::seconds(2);
+
+// What a save of slot 1 leaves once the program ended: the game's pair and the general data, whole
+// (no write of either left unfinished, no slot name file beside a general data that names the
+// slot), holding this run's start and the slot under the save's name.
+void ExpectSavedIntoSlot1(const fs::path& folder, std::int32_t startCount) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "GeneralData.int" || name == "GeneralData.str" || name == "Savegame1.int" ||
+                name == "Savegame1.str" || name == state::kLockFileName || name == "steps.script" ||
+                name == "errors.txt")
+        << name;
+  }
+  state::SetGeneralDataDefaults();
+  const state::FileResult read = state::ReadGeneralData(folder);
+  ASSERT_TRUE(read.ok) << read.text;
+  EXPECT_EQ(state::StartCount, startCount) << "this run's start";
+  EXPECT_EQ(state::SaveSlotUsed[1], 1);
+  EXPECT_EQ(state::SaveSlotNames[1], kSavedSlot1Name);
+  for (int slot = 2; slot <= 4; ++slot) EXPECT_EQ(state::SaveSlotUsed[slot], 0) << "slot " << slot;
+}
 
 TEST_F(DisplayGone, TheProgramEndsWithinSecondsWhateverAThreadIsDoing) {
-  constexpr int kFormerStartCount = 7;
+  // Few enough for the welcome panel to greet this run too, as the save's steps expect.
+  constexpr int kFormerStartCount = 2;
   const fs::path folder = fs::path(::testing::TempDir()) / "display_gone_held_up";
   for (const HeldUpCase& c : kHeldUpCases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(folder);
     fs::create_directories(folder);
-    if (c.heldUp == HeldUp::GeneralDataDisk) {
-      // The general data of an earlier start, which the unfinished writing must leave whole.
+    if (c.earlierStart) {
+      // The general data of an earlier start, which an unfinished writing must leave whole.
       state::SetGeneralDataDefaults();
       state::StartCount = kFormerStartCount;
       ASSERT_TRUE(state::WriteGeneralData(folder).ok);
@@ -303,6 +358,7 @@ TEST_F(DisplayGone, TheProgramEndsWithinSecondsWhateverAThreadIsDoing) {
         setup.environment.emplace_back("SLOW_GENERAL_DATA_NEVER", "1");
         break;
       case HeldUp::EndStillWriting:
+      case HeldUp::SaveStillWriting:
         // Each of the pair's files takes 2.5 s: the loop thread still writes when the farewell's
         // turn comes, 3 s after the loss.
         Preload(setup, SLOW_GENERAL_DATA_LIBRARY);
@@ -310,7 +366,12 @@ TEST_F(DisplayGone, TheProgramEndsWithinSecondsWhateverAThreadIsDoing) {
         break;
     }
     RunningProgram program(folder, folder, UntilReady(c.steps), setup);
-    ASSERT_TRUE(program.Ready()) << program.Errors();
+    if (c.heldUp == HeldUp::SaveStillWriting) {
+      // The display goes at the save's first sync of the general data (the start syncs none).
+      ASSERT_TRUE(program.Printed("syncing general data")) << program.Errors();
+    } else {
+      ASSERT_TRUE(program.Ready()) << program.Errors();
+    }
     if (c.heldUp == HeldUp::MainThread) {
       // The main thread's id is the process's.
       syscall(SYS_tgkill, program.Pid(), program.Pid(), SIGUSR1);
@@ -320,20 +381,35 @@ TEST_F(DisplayGone, TheProgramEndsWithinSecondsWhateverAThreadIsDoing) {
       ASSERT_TRUE(program.Printed("syncing general data")) << program.Errors();
     }
 
+    const auto lost = std::chrono::steady_clock::now();
     server.Kill();
-    const int status = program.WaitForEnd(kEndAwaited);
-    ASSERT_NE(status, -1) << "still running " << kEndAwaited.count()
-                          << " s after the display was lost\n" << program.Errors();
+    const int status = program.WaitForEnd(kEndBound + kEndGrace);
+    const auto took =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - lost);
+    ASSERT_NE(status, -1) << "still running " << took.count() << " ms after the display was lost\n"
+                          << program.Errors();
+    EXPECT_LE(took, kEndBound + kEndGrace)
+        << "ended " << took.count() << " ms after the display was lost\n" << program.Errors();
     ExpectEndedCleanly(program, status);
-    if (c.heldUp == HeldUp::GeneralDataDisk) {
-      state::SetGeneralDataDefaults();
-      const state::FileResult read = state::ReadGeneralData(folder);
-      ASSERT_TRUE(read.ok) << read.text;
-      EXPECT_EQ(state::StartCount, kFormerStartCount) << "the earlier general data kept whole";
-    } else {
-      // Written once at a time: a second writer beside the first would trip over its files.
-      EXPECT_EQ(program.Errors().find("could not be written"), std::string::npos) << program.Errors();
-      support::ExpectGeneralDataWrittenAndNoGameSaved(folder);
+    switch (c.heldUp) {
+      case HeldUp::GeneralDataDisk: {
+        state::SetGeneralDataDefaults();
+        const state::FileResult read = state::ReadGeneralData(folder);
+        ASSERT_TRUE(read.ok) << read.text;
+        EXPECT_EQ(state::StartCount, kFormerStartCount) << "the earlier general data kept whole";
+        break;
+      }
+      case HeldUp::MainThread:
+      case HeldUp::EndStillWriting:
+        // Written once at a time: a second writer beside the first would trip over its files.
+        EXPECT_EQ(program.Errors().find("could not be written"), std::string::npos) << program.Errors();
+        support::ExpectGeneralDataWrittenAndNoGameSaved(folder);
+        break;
+      case HeldUp::SaveStillWriting:
+        // The farewell waits for the save's writing and finds the files holding the data.
+        EXPECT_EQ(program.Errors().find("Write error!"), std::string::npos) << program.Errors();
+        ExpectSavedIntoSlot1(folder, c.earlierStart ? kFormerStartCount + 1 : 1);
+        break;
     }
   }
 }
