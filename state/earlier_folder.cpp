@@ -19,7 +19,7 @@ namespace {
 // The largest game file copied from an earlier build's folder: far more than any layout holds, so
 // a file is copied whole, and still a bound on what is read.
 constexpr std::size_t kLargestCopiedFile = 64u << 20;
-// A copy record holds a folder's name and a line end.
+// A copy record holds a folder's name and a few lines more: the lists of game files, or a notice.
 constexpr std::size_t kLargestRecord = 64u << 10;
 
 // The pairs a game folder holds, each as its two names.
@@ -69,24 +69,33 @@ struct CopyRecord {
 constexpr std::string_view kFoundLine = "found";
 constexpr std::string_view kHeldLine = "held";
 
-std::string ListLine(std::string_view kind, const std::vector<std::string>& names) {
+std::string ListLine(std::string_view kind, const std::set<std::string>& names) {
   std::string line(kind);
   for (const std::string& name : names) line += " " + name;
   return line + "\n";
 }
 
-// A copy record naming the folder copied from (nothing, for a folder found in use), with the lists
-// of a copy that begins (farhaven.copying), or the notice of an ended copy (farhaven.copied), a line
-// its topic and a line its text, so that a later start tells what this one found.
-IoStatus WriteRecord(FileSystem& fs, const std::filesystem::path& record, const std::filesystem::path& from,
-                     const FileResult& notice = {}, const std::vector<std::string>* found = nullptr,
-                     const std::vector<std::string>* held = nullptr) {
+// A copy record as ReadCopyRecord reads it: the folder copied from (nothing, for a folder found in
+// use) on a line; then the lists of a copy that begins (farhaven.copying), or the notice of an
+// ended copy (farhaven.copied), a line its topic and a line its text, so that a later start tells
+// what this one found.
+IoStatus WriteRecord(FileSystem& fs, const std::filesystem::path& file, const CopyRecord& record) {
   std::error_code ec;
   std::string text =
-      (from.empty() ? std::string() : std::filesystem::absolute(from, ec).lexically_normal().string()) + "\n";
-  if (found != nullptr && held != nullptr) text += ListLine(kFoundLine, *found) + ListLine(kHeldLine, *held);
-  if (!notice.topic.empty()) text += notice.topic + "\n" + notice.text + "\n";
-  return WriteWholeFile(fs, {record, BytesOf(text)});
+      (record.from.empty() ? std::string() : std::filesystem::absolute(record.from, ec).lexically_normal().string()) +
+      "\n";
+  if (record.listed) text += ListLine(kFoundLine, record.found) + ListLine(kHeldLine, record.held);
+  if (!record.notice.topic.empty()) text += record.notice.topic + "\n" + record.notice.text + "\n";
+  return WriteWholeFile(fs, {file, BytesOf(text)});
+}
+
+// The record of an ended copy from `from` (nothing, for a folder found in use or a record put
+// aside), with the notice the player is given until told.
+CopyRecord EndedRecord(const std::filesystem::path& from, const FileResult& notice = {}) {
+  CopyRecord ended;
+  ended.from = from;
+  ended.notice = notice;
+  return ended;
 }
 
 }  // namespace
@@ -229,11 +238,11 @@ std::string Listed(const std::vector<std::string>& items) {
   return text;
 }
 
-// "the savegame of slot 3", "the savegames of slots 3 and 4".
-std::string SavegamesOf(const std::set<int>& slots) {
+// "the savegame of slot 3", "the savegames of slots 3 and 4" (`the` as a sentence begins it).
+std::string SavegamesOf(const std::set<int>& slots, std::string_view the = "the") {
   std::vector<std::string> numbers;
   for (int slot : slots) numbers.push_back(std::to_string(slot));
-  return (slots.size() == 1 ? "the savegame of slot " : "the savegames of slots ") + Listed(numbers);
+  return std::string(the) + (slots.size() == 1 ? " savegame of slot " : " savegames of slots ") + Listed(numbers);
 }
 
 // What the copy brought into the data folder: the savegames by slot and the general data; each
@@ -338,11 +347,9 @@ FileResult CopyEndedNotice(FileSystem& fs, const CopyRecord& record, const std::
                   " in " + shownFrom);
   }
   std::string notBrought;
-  if (!tally.slotsNotBrought.empty()) {
-    notBrought = SavegamesOf(tally.slotsNotBrought);
-    notBrought[0] = 'T';
-    notBrought = " " + notBrought + (tally.slotsNotBrought.size() == 1 ? " was" : " were") + " not brought.";
-  }
+  if (!tally.slotsNotBrought.empty())
+    notBrought = " " + SavegamesOf(tally.slotsNotBrought, "The") +
+                 (tally.slotsNotBrought.size() == 1 ? " was" : " were") + " not brought.";
   std::string joined;
   for (const std::string& part : why) joined += (joined.empty() ? "" : "; ") + part;
   return {false, kCopyEndedTopic,
@@ -372,7 +379,7 @@ FileResult PutAsideDamagedRecord(FileSystem& fs, const std::filesystem::path& da
   }
   text += " The record has been kept as " + bad.filename().string() + ".";
   FileResult notice{false, kCopyRecordDamagedTopic, std::move(text)};
-  if (WriteRecord(fs, copied, {}, notice).ok && !readable) (void)WriteRecord(fs, copying, {});
+  if (WriteRecord(fs, copied, EndedRecord({}, notice)).ok && !readable) (void)WriteRecord(fs, copying, {});
   return notice;
 }
 
@@ -393,9 +400,8 @@ CopyResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
     if (!record.notice.topic.empty()) return {record.notice};
     // A record without its notice (an earlier build's): told as it stands now, where the data
     // folder holds anything the copy brought.
-    const CopyRecord begun = ReadCopyRecord(fs, copying);
-    if (record.damage.empty() && !record.from.empty() &&
-        TallyCopy(fs, {}, {}, dataFolder).broughtAny()) {
+    if (record.damage.empty() && !record.from.empty() && !GameFilesIn(dataFolder, fs).empty()) {
+      const CopyRecord begun = ReadCopyRecord(fs, copying);
       CopyRecord ended = begun.damage.empty() && begun.from == record.from ? begun : CopyRecord{};
       ended.from = record.from;
       return {CopyEndedNotice(fs, ended, dataFolder)};
@@ -416,10 +422,12 @@ CopyResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
   } else {
     if (HoldsGeneralData(dataFolder)) {
       // In use without a copy (or copied by a build that kept no record): none is ever due.
-      (void)WriteRecord(fs, copied, {});
+      (void)WriteRecord(fs, copied, EndedRecord({}));
       return {{true, {}, {}}};
     }
-    if (GameFilesIn(startFolder, fs).empty()) return {{true, {}, {}}};
+    const std::vector<std::string> found = GameFilesIn(startFolder, fs);
+    if (found.empty()) return {{true, {}, {}}};
+    record.found = {found.begin(), found.end()};
   }
   const std::filesystem::path& from = record.from;
   const std::string shownFrom = ShownFolder(from);
@@ -450,10 +458,11 @@ CopyResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
   if (!fs.Exists(copying)) {
     // The copy begins: its record names the folder copied from, the files found there and the
     // data folder's own.
-    const std::vector<std::string> found = GameFilesIn(startFolder, fs);
     (void)MakeDataFolder(dataFolder);
     const std::vector<std::string> held = GameFilesIn(dataFolder, fs);
-    if (const IoStatus begun = WriteRecord(fs, copying, startFolder, {}, &found, &held); !begun.ok) {
+    record.held = {held.begin(), held.end()};
+    record.listed = true;
+    if (const IoStatus begun = WriteRecord(fs, copying, record); !begun.ok) {
       const FolderProblem problem = FindFolderProblem(dataFolder);
       return {{false, kCopyFailedTopic,
                "Your savegames and settings could not be copied from " + shownFrom + " to " + to + ": " +
@@ -462,11 +471,8 @@ CopyResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
                    ". The files in " + shownFrom + " have been left as they were, and the game reads them from "
                    "there in this run: nothing you save or change can be kept. The copy is tried again at the "
                    "next start."},
-              startFolder};
+              from};
     }
-    record.listed = true;
-    record.found = {found.begin(), found.end()};
-    record.held = {held.begin(), held.end()};
   }
 
   // What could not be brought now but may be at a later start (a full disk, a file that cannot be
@@ -557,7 +563,7 @@ CopyResult CopyGameFilesFrom(const std::filesystem::path& startFolder,
   // Ended: never again for this data folder. The record of the copy goes once the player has been
   // told (CopyTold); should the program end first, the next start tells it again.
   FileResult notice = CopyEndedNotice(fs, record, dataFolder);
-  if (const IoStatus ended = WriteRecord(fs, copied, from, notice); !ended.ok)
+  if (const IoStatus ended = WriteRecord(fs, copied, EndedRecord(from, notice)); !ended.ok)
     return cutShort(std::string(kCopiedRecordName) + ": " + ended.cause);
   if (notice.topic.empty()) (void)fs.Remove(copying);
   return {notice};

@@ -5,8 +5,8 @@
 #include "state/table_shapes.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <array>
+#include <cerrno>
 #include <mutex>
 
 

@@ -107,8 +107,8 @@ std::string XdoTool(const std::string& display, const std::string& arguments) {
   return first;
 }
 
-// A new Federation pilot on Earth's planet screen.
-constexpr const char* kInAGame =
+// A new Federation pilot on the travel screen.
+const std::string kNewPilot =
     "seed 5\n"
     "click Start.WelcomeCloseButton\n"
     "click Start.NewGameButton\n"
@@ -116,9 +116,12 @@ constexpr const char* kInAGame =
     "click NameSelection.ContinueLabel\n"
     "click ProfessionSelection.ContinueButton\n"
     "answer continue\n"
-    "expect TravelScreen.Visible true\n"
-    "click TravelScreen.DockButton\n"
-    "expect PlanetScreen.Visible true\n";
+    "expect TravelScreen.Visible true\n";
+
+// A new Federation pilot on Earth's planet screen.
+const std::string kInAGame = kNewPilot +
+                             "click TravelScreen.DockButton\n"
+                             "expect PlanetScreen.Visible true\n";
 
 // A new Federation pilot's game saved from the travel screen into slot 1 under a name of its own:
 // the save writes the general data (the slot's name) with the game. The click into the name's box
@@ -126,25 +129,17 @@ constexpr const char* kInAGame =
 // takes after the text a `type` step hands it directly, so one `type SaveLoad.SlotName1 ...` step
 // would type before the box has the focus.
 constexpr const char* kSavedSlot1Name = "Display lost";
-constexpr const char* kSavingIntoSlot1 =
-    "seed 5\n"
-    "click Start.WelcomeCloseButton\n"
-    "click Start.NewGameButton\n"
-    "click FactionSelection.ContinueLabel\n"
-    "click NameSelection.ContinueLabel\n"
-    "click ProfessionSelection.ContinueButton\n"
-    "answer continue\n"
-    "expect TravelScreen.Visible true\n"
-    "click TravelScreen.OptionsButton\n"
-    "click TravelScreen.SaveGameLabel\n"
-    "click SaveLoad.SlotName1\n"
-    "type \"Display lost\"\n"
-    "click SaveLoad.SaveButton1\n"
-    "answer yes\n";
+const std::string kSavingIntoSlot1 = kNewPilot +
+                                     "click TravelScreen.OptionsButton\n"
+                                     "click TravelScreen.SaveGameLabel\n"
+                                     "click SaveLoad.SlotName1\n"
+                                     "type \"Display lost\"\n"
+                                     "click SaveLoad.SaveButton1\n"
+                                     "answer yes\n";
 
 // The steps, then "ready" printed and the game handed to the real clock, where it waits for what
 // the test does to it.
-std::string UntilReady(const char* steps) { return std::string(steps) + "print \"ready\"\nidle\n"; }
+std::string UntilReady(const std::string& steps) { return steps + "print \"ready\"\nidle\n"; }
 
 // The program on `server`'s display, with the sound of a machine without a sound device (SDL's
 // own audio thread plays it), whatever the machine running the test has.
@@ -191,7 +186,7 @@ enum class Ending { WindowDestroyed, ServerEnded, Sigterm, Sighup };
 
 struct Case {
   const char* name;
-  const char* steps;
+  std::string steps;
   Ending ending;
 };
 
@@ -289,7 +284,7 @@ enum class HeldUp { MainThread, GeneralDataDisk, EndStillWriting, SaveStillWriti
 
 struct HeldUpCase {
   const char* name;
-  const char* steps;
+  std::string steps;
   HeldUp heldUp;
   // The folder holds the general data of an earlier start.
   bool earlierStart;
