@@ -346,10 +346,13 @@ FileResult CopyEndedNotice(FileSystem& fs, const CopyRecord& record, const std::
                   (tally.stays.size() == 1 ? " cannot be brought, and stays" : " cannot be brought, and stay") +
                   " in " + shownFrom);
   }
+  // (Appended piece by piece: GCC 12 at -O3 takes " " + a temporary string for an overlapping copy.)
   std::string notBrought;
-  if (!tally.slotsNotBrought.empty())
-    notBrought = " " + SavegamesOf(tally.slotsNotBrought, "The") +
-                 (tally.slotsNotBrought.size() == 1 ? " was" : " were") + " not brought.";
+  if (!tally.slotsNotBrought.empty()) {
+    notBrought += " ";
+    notBrought += SavegamesOf(tally.slotsNotBrought, "The");
+    notBrought += tally.slotsNotBrought.size() == 1 ? " was not brought." : " were not brought.";
+  }
   std::string joined;
   for (const std::string& part : why) joined += (joined.empty() ? "" : "; ") + part;
   return {false, kCopyEndedTopic,
